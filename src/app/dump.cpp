@@ -1,0 +1,76 @@
+#include "app/dump.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "month/calendar_month.h"
+
+namespace myancal {
+namespace {
+
+std::string colour_text(Colour c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(c & 0xFFFFFF));
+  return buf;
+}
+
+std::string padded(int v, int width) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%0*d", width, v);
+  return buf;
+}
+
+void write_month(std::ostream& out, const CalendarMonth& c, YearMonth ym) {
+  const std::string prefix = padded(ym.year, 4) + "-" + padded(ym.month, 2);
+  out << "#month " << prefix << '\t' << c.Myanmar_Month_Text.view() << '\t' << c.D_Month_Text
+      << '\t' << c.MyanmarYear02.view() << '\t' << c.MyanmarYear01.view() << '\n';
+  const MonthGrid& g = c.grid;
+  for (int d = 1; d <= c.Total_days; ++d) {
+    const auto i = static_cast<std::size_t>(c.First_day + d - 1);
+    out << prefix << '-' << padded(d, 2) << '\t' << i << '\t' << g.ED[i] << '\t' << g.MD[i]
+        << '\t' << g.MDe[i] << '\t' << g.MM[i] << '\t' << g.DGH[i] << '\t' << g.GB[i] << '\t'
+        << colour_text(g.DB_C[i]) << '\t' << g.D_Birth_Text[i] << '\t' << g.HD[i] << '\t'
+        << g.HD2[i] << '\t' << g.HD3[i] << '\n';
+  }
+}
+
+}  // namespace
+
+void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t utc_seconds) {
+  CalendarMonth c;
+  for (YearMonth ym = from; ym <= to;) {
+    update_calendar_month(c, ym.year, ym.month, utc_seconds);
+    write_month(out, c, ym);
+    if (++ym.month > 12) {
+      ym.month = 1;
+      ++ym.year;
+    }
+  }
+}
+
+int run_dump(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (argc != 2) {
+    err << "usage: myancal dump FROM TO (months as YYYY-MM, years 0001..9999)\n";
+    return 2;
+  }
+  const auto from = parse_year_month(argv[0]);
+  const auto to = parse_year_month(argv[1]);
+  if (!from || !to) {
+    err << "myancal dump: '" << (from ? argv[1] : argv[0])
+        << "' is not a month YYYY-MM with a year 0001..9999 and a month 01..12\n";
+    return 2;
+  }
+  if (!(*from <= *to)) {
+    err << "myancal dump: FROM " << argv[0] << " comes after TO " << argv[1] << "\n";
+    return 2;
+  }
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  write_dump(out, *from, *to, now.count());
+  out.flush();
+  return out ? 0 : 1;
+}
+
+}  // namespace myancal

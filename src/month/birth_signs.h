@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace myancal {
+
+// Mahabote board of a day: the era year in force on it, mod 7, in 0..6.
+int mahabote_board(int year, int month, int day);
+
+// Sign of a person born on that day; weekday 0 = Sunday.
+std::string_view birth_sign(int board, int weekday);
+
+}  // namespace myancal

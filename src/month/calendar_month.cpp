@@ -1,0 +1,133 @@
+#include "month/calendar_month.h"
+
+#include "calendar_data/day_table.h"
+#include "month/birth_signs.h"
+#include "month/civil_date.h"
+#include "month/day_omens.h"
+#include "month/holidays.h"
+#include "month/myanmar_month_names.h"
+
+namespace myancal {
+namespace {
+
+constexpr std::string_view kUncoveredYears = "Myanmar dates cover 1921-2060";
+static_assert(kFirstCodeYear == 1921 && kLastCodeYear == 2060,
+              "the text of uncovered years names the covered range");
+
+void choose_year_code(CalendarMonth& c, int year) {
+  const auto code = year_code(year);
+  c.Has_code = code.has_value();
+  if (code) c.C_code = *code;
+  const YearCodeFields f = split_year_code(c.C_code);
+  c.Myear_type = f.Myear_type;
+  c.M_first_Month = f.M_first_Month;
+  c.M_first_Month_FS = f.M_first_Month_FS;
+  c.M_first_day = f.M_first_day;
+  c.Dff = table_offset(f);
+}
+
+void clear_first_pass(MonthGrid& g) {
+  g.ED.fill(0);
+  g.MD.fill(0);
+  g.MM.fill(0);
+  g.MDe.fill({});
+  g.DGH.fill({});
+  g.GB.fill({});
+  g.DB_C.fill(kWhite);
+}
+
+void clear_second_pass(MonthGrid& g) {
+  g.D_Birth_Text.fill({});
+  g.HD.fill({});
+  g.HD2.fill({});
+  g.HD3.fill({});
+}
+
+// Each slot takes the first Myanmar month that differs from the slots before it.
+void note_header_month(CalendarMonth& c, int m) {
+  if (c.Myanmar_Month01 == 0) c.Myanmar_Month01 = m;
+  if (c.Myanmar_Month02 == 0) {
+    c.Myanmar_Month02 = m;
+    if (c.Myanmar_Month02 == c.Myanmar_Month01) c.Myanmar_Month02 = 0;
+  }
+  if (c.Myanmar_Month03 == 0) {
+    c.Myanmar_Month03 = m;
+    if (c.Myanmar_Month03 == c.Myanmar_Month01) c.Myanmar_Month03 = 0;
+    if (c.Myanmar_Month03 == c.Myanmar_Month02) c.Myanmar_Month03 = 0;
+  }
+}
+
+std::string_view month_name(int m) { return kMyanmarMonthName[static_cast<std::size_t>(m)]; }
+
+// The month of the 1st, then "_ " and each further month the Gregorian month reaches.
+void build_header_line(CalendarMonth& c) {
+  c.Myanmar_Month_Text.clear();
+  c.Myanmar_Month_Text.append(month_name(c.Myanmar_Month01));
+  for (const int m : {c.Myanmar_Month02, c.Myanmar_Month03}) {
+    if (m != 0) c.Myanmar_Month_Text.append(kMonthSeparator).append(month_name(m));
+  }
+}
+
+void fill_grid(CalendarMonth& c, int year, int month) {
+  MonthGrid& g = c.grid;
+  c.Myanmar_Month01 = c.Myanmar_Month02 = c.Myanmar_Month03 = 0;
+  const int first_doy = day_of_year(year, month, 1);
+  for (int d = 1; d <= c.Total_days; ++d) {
+    const auto i = static_cast<std::size_t>(c.First_day + d - 1);
+    g.ED[i] = d;
+    c.D_index = first_doy + d - 1;
+    if (!c.Has_code) continue;  // no Myanmar date rather than another year's
+    const DayRow& row = day_row(c.D_index + c.Dff);
+    g.MD[i] = row.mi;
+    g.MDe[i] = row.mei;
+    g.MM[i] = row.mm;
+    const DayOmen omen = day_omen(row.mm, static_cast<int>(i % 7));
+    g.DGH[i] = omen.DGH;
+    g.GB[i] = omen.GB;
+    g.DB_C[i] = omen.DB_C;
+    note_header_month(c, row.mm);
+  }
+  if (c.Has_code) {
+    build_header_line(c);
+  } else {
+    c.Myanmar_Month_Text.clear();
+    c.Myanmar_Month_Text.append(kUncoveredYears);
+  }
+}
+
+void fill_birth_signs(CalendarMonth& c, int year, int month) {
+  for (int d = 1; d <= c.Total_days; ++d) {
+    const int i = c.First_day + d - 1;
+    c.grid.D_Birth_Text[static_cast<std::size_t>(i)] =
+        birth_sign(mahabote_board(year, month, d), i % 7);
+  }
+}
+
+}  // namespace
+
+std::string_view uncovered_years_text() { return kUncoveredYears; }
+
+bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds) {
+  format_clock(c.time, utc_seconds);
+  c.Show = is_holiday_year(D_Year) ? 1 : 0;
+  const bool keep_awake = c.Generate == 1;
+  choose_year_code(c, D_Year);
+
+  c.First_day = weekday(D_Year, D_Month, 1);
+  c.Total_days = days_in_month(D_Year, D_Month);
+  clear_first_pass(c.grid);
+  fill_grid(c, D_Year, D_Month);
+
+  clear_second_pass(c.grid);
+  fill_birth_signs(c, D_Year, D_Month);
+  if (c.Show == 1) {
+    fill_holidays(c.grid, {D_Year, D_Month, c.First_day, c.Dff, c.Myear_type});
+  }
+
+  c.D_Month_Text = english_month_name(D_Month);
+  format_era_years(c.MyanmarYear02, c.MyanmarYear01, D_Year, D_Month);
+  c.Generate = 0;
+  return keep_awake;
+}
+
+}  // namespace myancal

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calendar_data/year_codes.h"
+#include "month/fixed_text.h"
+#include "month/header_texts.h"
+#include "month/month_grid.h"
+
+namespace myancal {
+
+// The Calendar object's month state: what one update computes from the displayed month
+// and the current instant. Only C_code and Generate carry over from one update to the next.
+struct CalendarMonth {
+  // Kept across updates.
+  int C_code = kStartCode;
+  int Generate = 1;  // 1: the next update asks to keep the screen awake
+
+  // Year code fields and offset of the displayed year.
+  int Myear_type = 0;
+  int M_first_Month = 0;
+  int M_first_Month_FS = 0;
+  int M_first_day = 0;
+  int Dff = 0;
+  bool Has_code = false;  // the displayed year lies in the code table
+
+  int Show = 0;  // holidays are known for the displayed year
+  int First_day = 0;
+  int Total_days = 0;
+  int D_index = 0;
+
+  int Myanmar_Month01 = 0;
+  int Myanmar_Month02 = 0;
+  int Myanmar_Month03 = 0;
+  FixedText<192> Myanmar_Month_Text;
+
+  MonthGrid grid;
+
+  ClockText time;
+  std::string_view D_Month_Text;
+  EraYearText MyanmarYear02;  // Myanmar Era
+  EraYearText MyanmarYear01;  // Sasana
+};
+
+// Shown in place of the Myanmar months of a year the code table does not cover.
+std::string_view uncovered_years_text();
+
+// Rebuilds everything the calendar screen shows for D_Year / D_Month (1..12).
+// Returns true when the screen is to be kept awake now.
+bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds);
+
+}  // namespace myancal

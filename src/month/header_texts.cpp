@@ -1,0 +1,54 @@
+#include "month/header_texts.h"
+
+#include <array>
+
+#include "month/civil_date.h"
+
+namespace myancal {
+namespace {
+
+constexpr std::string_view kClockPrefix = "ျမန္မာ စံေတာ္ခ်ိန္ - ";
+constexpr std::int64_t kMyanmarOffsetSeconds = 390 * 60;
+
+constexpr std::array<std::string_view, 12> kEnglishMonth = {
+    "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+    "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER",
+};
+
+}  // namespace
+
+void format_clock(ClockText& out, std::int64_t utc_seconds) {
+  const int second_of_day = floor_mod(utc_seconds + kMyanmarOffsetSeconds, 86400);
+  const int h = second_of_day / 3600;
+  int shown_hour = h > 11 ? h - 12 : h;
+  if (shown_hour == 0) shown_hour = 12;
+  out.clear();
+  out.append(kClockPrefix)
+      .append_number(shown_hour)
+      .append(":")
+      .append_number(second_of_day / 60 % 60)
+      .append(":")
+      .append_number(second_of_day % 60)
+      .append(h > 11 ? " PM" : " AM");
+}
+
+std::string_view english_month_name(int month) {
+  return month >= 1 && month <= 12 ? kEnglishMonth[static_cast<std::size_t>(month - 1)]
+                                   : std::string_view{};
+}
+
+void format_era_years(EraYearText& era, EraYearText& sasana, int year, int month) {
+  const int mm_year = year - 639;  // in force on 1 January
+  era.clear();
+  sasana.clear();
+  if (month == 4) {
+    era.append_number(mm_year).append("-").append_number(floor_mod(mm_year + 1, 100));
+    sasana.append_number(mm_year + 1182).append("-").append_number(floor_mod(mm_year + 1183, 100));
+  } else {
+    const int shown = month < 4 ? mm_year : mm_year + 1;
+    era.append_number(shown);
+    sasana.append_number(shown + 1182);
+  }
+}
+
+}  // namespace myancal

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "calendar_data/year_codes.h"
+#include "month/month_grid.h"
+
+namespace myancal {
+
+// The Gregorian years whose holidays the calendar knows.
+inline constexpr int kFirstHolidayYear = 2019;
+inline constexpr int kLastHolidayYear = 2021;
+
+static_assert(kFirstHolidayYear >= kFirstCodeYear && kLastHolidayYear <= kLastCodeYear,
+              "holidays are keyed by day-table rows, which need the year's code");
+
+constexpr bool is_holiday_year(int year) {
+  return year >= kFirstHolidayYear && year <= kLastHolidayYear;
+}
+
+// What fill_holidays needs to know of the displayed month.
+struct HolidayMonth {
+  int year = 0;
+  int month = 0;       // [1, 12]
+  int first_day = 0;   // weekday of the 1st, and so its cell
+  int Dff = 0;         // day of the year + Dff = day-table row
+  int Myear_type = 0;  // [1, 3]
+};
+
+// Writes HD, HD2 and HD3 of the month's days; a later rule replaces an earlier one's slot.
+void fill_holidays(MonthGrid& grid, const HolidayMonth& m);
+
+}  // namespace myancal
