@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screen/overlay.h"
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// The app's own non-blocking message box: a text and one button that closes it.
+class DialogOverlay final : public Overlay {
+ public:
+  void open(std::string_view text);
+  void close() { open_ = false; }
+
+  bool is_open() const override { return open_; }
+  void press(float x, float y) override;
+  void release(float x, float y) override;
+  void draw(Canvas& canvas) override;
+
+  const std::string& text() const { return text_; }
+  static Rect button_rect();
+
+ private:
+  bool open_ = false;
+  bool pressed_on_button_ = false;
+  std::string text_;
+};
+
+}  // namespace myancal

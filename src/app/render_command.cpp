@@ -1,0 +1,209 @@
+#include "app/render_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/clocks.h"
+#include "app/dialog_overlay.h"
+#include "app/scene.h"
+#include "app/scripted_events.h"
+#include "app/scripted_system.h"
+#include "app/time_options.h"
+#include "platform/assets.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/testing/recording_canvas.h"
+
+namespace myancal {
+namespace {
+
+struct RenderOptions {
+  std::string png;
+  std::optional<std::int64_t> at_ms;
+  int page = 0;
+  long frames = 1;
+  std::string events_file;
+  bool state = false;
+};
+
+constexpr std::string_view kUsage =
+    "usage: myancal render FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--page 0|1]\n"
+    "                       [--frames N] [--events FILE] [--state]\n";
+
+bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::string& error) {
+  if (argc < 1 || std::string_view(argv[0]).rfind("--", 0) == 0) {
+    error = "render needs the PNG file to write first";
+    return false;
+  }
+  o.png = argv[0];
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    const bool takes_value = flag == "--at" || flag == "--tz" || flag == "--page" ||
+                             flag == "--frames" || flag == "--events";
+    if (flag == "--state") {
+      o.state = true;
+      continue;
+    }
+    if (!takes_value) {
+      error = "unknown option '" + std::string(flag) + "'";
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(flag) + " needs a value";
+      return false;
+    }
+    const std::string_view value = argv[++i];
+    if (flag == "--at") {
+      o.at_ms = parse_instant(value);
+      if (!o.at_ms) {
+        error = "--at '" + std::string(value) + "' is not an instant YYYY-MM-DDTHH:MM:SSZ";
+        return false;
+      }
+    } else if (flag == "--tz") {
+      if (!set_time_zone(value, error)) return false;
+    } else if (flag == "--page") {
+      if (value != "0" && value != "1") {
+        error = "--page takes 0 or 1";
+        return false;
+      }
+      o.page = value == "1" ? 1 : 0;
+    } else if (flag == "--frames") {
+      const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);
+      if (ec != std::errc() || p != value.data() + value.size() || o.frames < 1 ||
+          o.frames > 100000000) {
+        error = "--frames takes a whole number from 1";
+        return false;
+      }
+    } else {
+      o.events_file = value;
+    }
+  }
+  return true;
+}
+
+bool read_file(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read events file " + path;
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+std::int64_t system_now_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+int run_render(int argc, const char* const* argv, const char* argv0, std::ostream& out,
+               std::ostream& err) {
+  RenderOptions o;
+  std::string error;
+  if (!parse_options(argc, argv, o, error)) {
+    err << "myancal render: " << error << '\n' << kUsage;
+    return 2;
+  }
+  std::vector<ScriptedEvent> events;
+  if (!o.events_file.empty()) {
+    std::string text;
+    if (!read_file(o.events_file, text, error) || !parse_events(text, events, error)) {
+      err << "myancal render: " << o.events_file << ": " << error << '\n';
+      return 2;
+    }
+  }
+  const auto assets = find_assets(argv0, error);
+  if (!assets) {
+    err << "myancal: " << error << '\n';
+    return 2;
+  }
+
+  long frame = 0;
+  FrameClock clock(o.at_ms ? *o.at_ms : system_now_ms());
+  DialogOverlay dialog;
+  ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
+  if (o.state) system.report_to(&out);
+  Scene scene(clock, system);
+  scene.add_overlay(dialog);
+  if (o.page == 1) scene.toggle_page();
+
+  const long frames = std::max(o.frames, events.empty() ? 0 : events.back().frame + 1);
+  RecordingCanvas recording;
+  bool drawn = false;
+  std::size_t next_event = 0;
+  for (; frame < frames; ++frame) {
+    for (; next_event < events.size() && events[next_event].frame == frame; ++next_event) {
+      const ScriptedEvent& e = events[next_event];
+      switch (e.kind) {
+        case ScriptedEvent::kPointer:
+        case ScriptedEvent::kBack:
+          scene.handle(e.input);
+          break;
+        case ScriptedEvent::kNetwork:
+          system.set_network(e.on);
+          break;
+        case ScriptedEvent::kDialogClose:
+          dialog.close();
+          break;
+        case ScriptedEvent::kAdClose:
+          break;
+      }
+    }
+    scene.update();
+    if (system.quit_requested()) break;
+    recording.clear();
+    scene.draw(recording);
+    drawn = true;
+    clock.next_frame();
+  }
+  const long frames_run = system.quit_requested() ? frame + 1 : frame;
+  if (o.state) {
+    const SharedState& s = scene.state();
+    out << "D_Year=" << s.D_Year << " D_Month=" << s.D_Month << " Page=" << s.Page
+        << " YY100=" << s.YY100 << " AD_Load=" << s.AD_Load << " Show_Btm=" << s.Show_Btm
+        << " frames=" << frames_run << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
+  }
+  if (!drawn) {
+    err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";
+    return 0;
+  }
+
+  SdlSession sdl(false);
+  if (!sdl.ok()) {
+    err << "myancal render: " << sdl.error() << '\n';
+    return 2;
+  }
+  OffscreenTarget target;
+  if (!target.ok()) {
+    err << "myancal render: cannot make an offscreen surface\n";
+    return 2;
+  }
+  auto canvas = SdlCanvas::create(target.renderer(), *assets, error);
+  if (!canvas) {
+    err << "myancal: " << error << '\n';
+    return 2;
+  }
+  canvas->begin_frame();
+  recording.replay(*canvas);
+  if (!target.save_png(o.png, error)) {
+    err << "myancal render: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace myancal

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace myancal {
+
+// One line of an events file: what happens in the input phase of a frame.
+struct ScriptedEvent {
+  enum Kind { kPointer, kBack, kNetwork, kDialogClose, kAdClose } kind;
+  long frame = 0;
+  InputEvent input{InputEvent::kMove};  // for kPointer and kBack
+  bool on = false;                      // for kNetwork
+};
+
+// Parses an events file; a malformed line gives an error naming its line number.
+bool parse_events(const std::string& text, std::vector<ScriptedEvent>& out, std::string& error);
+
+}  // namespace myancal

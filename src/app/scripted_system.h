@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/system.h"
+
+namespace myancal {
+
+// The services of a headless run: the network is what the script says, no browser opens,
+// and what would have been opened or shown can be reported.
+class ScriptedSystem final : public System {
+ public:
+  ScriptedSystem(std::function<void(std::string_view)> show_dialog, const long& frame)
+      : show_dialog_(std::move(show_dialog)), frame_(frame) {}
+
+  void report_to(std::ostream* out) { report_ = out; }
+  void set_network(bool on) { network_ = on; }
+
+  void keep_awake() override { ++keep_awake_calls_; }
+  bool network_connected() override { return network_; }
+  void open_url(std::string_view url) override {
+    if (report_) *report_ << frame_ << " open " << url << '\n';
+  }
+  void show_dialog(std::string_view text) override {
+    if (report_) *report_ << frame_ << " dialog " << text << '\n';
+    show_dialog_(text);
+  }
+  void quit() override { quit_ = true; }
+
+  bool quit_requested() const { return quit_; }
+  int keep_awake_calls() const { return keep_awake_calls_; }
+
+ private:
+  std::function<void(std::string_view)> show_dialog_;
+  const long& frame_;
+  std::ostream* report_ = nullptr;
+  bool network_ = true;
+  bool quit_ = false;
+  int keep_awake_calls_ = 0;
+};
+
+}  // namespace myancal

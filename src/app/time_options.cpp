@@ -1,0 +1,57 @@
+#include "app/time_options.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "month/civil_date.h"
+
+namespace myancal {
+namespace {
+
+std::optional<int> digits(std::string_view s) {
+  int v = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parse_instant(std::string_view t) {
+  if (t.size() != 20 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' ||
+      t[16] != ':' || t[19] != 'Z') {
+    return std::nullopt;
+  }
+  const auto y = digits(t.substr(0, 4)), mo = digits(t.substr(5, 2)), d = digits(t.substr(8, 2));
+  const auto h = digits(t.substr(11, 2)), mi = digits(t.substr(14, 2)),
+             s = digits(t.substr(17, 2));
+  if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+  if (*y < 1 || *mo < 1 || *mo > 12 || *d < 1 || *d > days_in_month(*y, *mo) || *h > 23 ||
+      *mi > 59 || *s > 59) {
+    return std::nullopt;
+  }
+  const std::int64_t seconds = days_from_civil(*y, *mo, *d) * 86400 + *h * 3600 + *mi * 60 + *s;
+  return seconds * 1000;
+}
+
+bool set_time_zone(std::string_view zone, std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path name{std::string(zone)};
+  bool safe = !zone.empty() && name.is_relative();
+  for (const auto& part : name) safe = safe && part != ".." && part != ".";
+  std::error_code ec;
+  if (!safe || !fs::is_regular_file(fs::path("/usr/share/zoneinfo") / name, ec)) {
+    error = "unknown time zone '" + std::string(zone) +
+            "' (no such zone under /usr/share/zoneinfo; the tzdata package provides them)";
+    return false;
+  }
+  setenv("TZ", std::string(zone).c_str(), 1);
+  tzset();
+  return true;
+}
+
+}  // namespace myancal

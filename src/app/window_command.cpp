@@ -1,0 +1,95 @@
+#include "app/window_command.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/clocks.h"
+#include "app/dialog_overlay.h"
+#include "app/scene.h"
+#include "app/time_options.h"
+#include "platform/assets.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace myancal {
+
+int run_window(int argc, const char* const* argv, const char* argv0, std::ostream& err) {
+  std::optional<std::int64_t> at_ms;
+  std::string error;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if ((flag != "--at" && flag != "--tz") || i + 1 >= argc) {
+      err << "myancal: unknown option '" << flag << "'\n"
+          << "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE]\n"
+          << "       myancal render FILE.png [...]   (no display needed)\n"
+          << "       myancal dump FROM TO\n";
+      return 2;
+    }
+    const std::string_view value = argv[++i];
+    if (flag == "--at") {
+      at_ms = parse_instant(value);
+      if (!at_ms) {
+        err << "myancal: --at '" << value << "' is not an instant YYYY-MM-DDTHH:MM:SSZ\n";
+        return 2;
+      }
+    } else if (!set_time_zone(value, error)) {
+      err << "myancal: " << error << '\n';
+      return 2;
+    }
+  }
+  const auto assets = find_assets(argv0, error);
+  if (!assets) {
+    err << "myancal: " << error << '\n';
+    return 2;
+  }
+  SdlSession sdl(true);
+  if (!sdl.ok()) {
+    err << "myancal: no display to open a window on (" << sdl.error()
+        << "); `myancal render FILE.png` draws a frame without one\n";
+    return 2;
+  }
+  SdlWindow window;
+  if (!window.open("Myanmar Calendar", error)) {
+    err << "myancal: " << error << "; `myancal render FILE.png` draws a frame without one\n";
+    return 2;
+  }
+  auto canvas = SdlCanvas::create(window.renderer(), *assets, error);
+  if (!canvas) {
+    err << "myancal: " << error << '\n';
+    return 2;
+  }
+
+  RunningClock clock = at_ms ? RunningClock(*at_ms) : RunningClock();
+  DialogOverlay dialog;
+  SdlSystem system([&dialog](std::string_view text) { dialog.open(text); });
+  Scene scene(clock, system);
+  scene.add_overlay(dialog);
+
+  std::vector<InputEvent> events;
+  for (;;) {
+    events.clear();
+    window.poll(events);
+    bool closed = false;
+    for (const InputEvent& e : events) {
+      if (e.kind == InputEvent::kQuit) {
+        closed = true;
+        break;
+      }
+      scene.handle(e);
+    }
+    if (closed) break;
+    scene.update();
+    if (system.quit_requested()) break;
+    canvas->begin_frame();
+    scene.draw(*canvas);
+    window.present();
+  }
+  return 0;
+}
+
+}  // namespace myancal

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace myancal {
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+enum class Font : std::uint8_t {
+  font0,         // Gregorian year and month
+  font_M_Month,  // Burmese header texts, clock, Myanmar day text, weekday names, labels
+  font_ED,       // Gregorian day number
+  font_GB,       // month and moon labels, holidays, the omen face
+};
+inline constexpr int kFontCount = 4;
+
+enum class Image : std::uint8_t {
+  backdrop,         // the screen behind everything
+  calendar_region,  // the calendar's invisible press region
+  sprite0,          // cell frame
+  sprite1,          // full moon
+  sprite2,          // new moon
+  sprite3,          // cell background
+  wide_button,      // the page toggle
+  button,           // Today, Exit, the hundred-years and link buttons
+  picker_mask,      // backdrop of the hundred-years picker
+  picker_parts,     // frames 1..5: forward one, forward ten, back one, back ten, OK
+  picker_caption,   // plate under the picker's year and month captions
+  dialog,           // the app's own dialog box
+};
+inline constexpr int kImageCount = 12;
+
+enum class Align : std::uint8_t { left, centre, right };
+
+// The drawing surface of the app: a logical 1918 x 1080 canvas, y growing downward.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Frame `frame` of an image, its origin at (x, y); tint multiplies its colours.
+  virtual void draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
+                          float alpha) = 0;
+
+  // x is the left edge, centre or right edge by the alignment; y the top of the text.
+  virtual void draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
+                         float alpha, Align align) = 0;
+};
+
+}  // namespace myancal

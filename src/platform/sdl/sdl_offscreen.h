@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace myancal {
+
+// A 1918 x 1080 surface with a software renderer: frames without any display.
+class OffscreenTarget {
+ public:
+  OffscreenTarget();
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool save_png(const std::string& path, std::string& error);
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace myancal

@@ -1,0 +1,219 @@
+#include "screen/calendar_object.h"
+
+#include <array>
+
+#include "calendar_data/year_codes.h"
+#include "screen/calendar_texts.h"
+#include "screen/layout.h"
+
+namespace myancal {
+namespace {
+
+using namespace layout;
+namespace texts = calendar_texts;
+
+constexpr std::int64_t floor_seconds(std::int64_t ms) {
+  return ms / 1000 - ((ms % 1000 != 0 && ms < 0) ? 1 : 0);
+}
+
+// Cell tint by Myanmar month: odd months lime, even cyan, First Waso green, none black.
+constexpr Rgb cell_tint(int mm) {
+  if (mm == 0) return 0x000000;
+  if (mm == 13) return 0x008000;
+  if (mm == 14) return 0x00FFFF;
+  return mm % 2 == 1 ? 0x00FF00 : 0x00FFFF;
+}
+
+using SmallText = FixedText<64>;
+
+}  // namespace
+
+CalendarObject::CalendarObject(ScreenContext& ctx) : x(0), y(kCalendarStartY), ctx_(ctx) {
+  const LocalDate today = ctx_.clock.local_today();
+  ctx_.state.D_Year = today.year;
+  ctx_.state.D_Month = today.month;
+}
+
+void CalendarObject::start_up() {
+  const LocalDate today = ctx_.clock.local_today();
+  ctx_.state.Page = 0;
+  ctx_.state.D_Year = today.year;
+  ctx_.state.D_Month = today.month;
+}
+
+void CalendarObject::update() {
+  SharedState& s = ctx_.state;
+  const bool keep_awake =
+      update_calendar_month(month_, s.D_Year, s.D_Month, floor_seconds(ctx_.clock.now_utc_ms()));
+  if (keep_awake) ctx_.system.keep_awake();
+  swipe_step();
+}
+
+void CalendarObject::press() {
+  const Pointer& p = ctx_.input.pointer;
+  yy = y - p.y;
+  xx = x - p.x;
+  press_ = 1;
+}
+
+void CalendarObject::release() {
+  x = 0;
+  y = kOrg_y;
+  press_ = 0;
+}
+
+void CalendarObject::end_drag() {
+  month_.Generate = 1;
+  press_ = 0;
+  x = 0;
+  y = kOrg_y;
+}
+
+// After the update has built the grid: one step at most, the first threshold crossed wins.
+void CalendarObject::swipe_step() {
+  if (press_ != 1) return;
+  SharedState& s = ctx_.state;
+  const Pointer& p = ctx_.input.pointer;
+  x = p.x + xx;
+  y = p.y + yy;
+  if (y >= 580) {
+    if (--s.D_Year < kFirstCodeYear) s.D_Year = kFirstCodeYear;
+    end_drag();
+  } else if (y <= -20) {
+    if (++s.D_Year > kLastCodeYear) s.D_Year = kLastCodeYear;
+    end_drag();
+  } else if (x >= 150) {
+    if (--s.D_Month == 0) {
+      s.D_Month = 12;
+      --s.D_Year;
+    }
+    if (s.D_Year < kFirstCodeYear) {
+      s.D_Year = kFirstCodeYear;
+      s.D_Month = 1;
+    }
+    end_drag();
+  } else if (x <= -150) {
+    if (++s.D_Month == 13) {
+      s.D_Month = 1;
+      ++s.D_Year;
+    }
+    if (s.D_Year > kLastCodeYear) {
+      s.D_Year = kLastCodeYear;
+      s.D_Month = 12;
+    }
+    end_drag();
+  }
+}
+
+void CalendarObject::draw_header(Canvas& canvas) const {
+  SmallText title;
+  title.append_number(ctx_.state.D_Year).append(" ").append(month_.D_Month_Text);
+  canvas.draw_text(Font::font0, title.view(), 1000, 0, kWhite, 1, Align::left);
+  canvas.draw_text(Font::font_M_Month, texts::kSasanaLabel, 270, 10, kWhite, 1, Align::right);
+  canvas.draw_text(Font::font_M_Month, texts::kEraLabel, 270, 60, kWhite, 1, Align::right);
+  canvas.draw_text(Font::font_M_Month, month_.MyanmarYear01.view(), 280, 10, kWhite, 1,
+                   Align::left);
+  canvas.draw_text(Font::font_M_Month, month_.MyanmarYear02.view(), 280, 60, kWhite, 1,
+                   Align::left);
+  canvas.draw_text(Font::font_M_Month, month_.Myanmar_Month_Text.view(), 470, 80, kYellow, 1,
+                   Align::left);
+  canvas.draw_text(Font::font_M_Month, month_.time.view(), 1300, 80, kYellow, 1, Align::left);
+}
+
+void CalendarObject::draw(Canvas& canvas) {
+  canvas.draw_image(Image::calendar_region, 0, x, y, 1, kWhite, 0);
+  draw_header(canvas);
+
+  const MonthGrid& g = month_.grid;
+  const LocalDate today = ctx_.clock.local_today();
+  const bool current_month =
+      ctx_.state.D_Year == today.year && ctx_.state.D_Month == today.month;
+  for (int i = 0; i < kGridCells; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    const float X = kCellWidth * static_cast<float>(i % 7);
+    const float Y = kOrg_y + kCellHeight * static_cast<float>(i / 7);
+    canvas.draw_image(Image::sprite3, 0, X, Y, 1, cell_tint(g.MM[u]), 0.4f);
+    if (current_month && g.ED[u] == today.day) {
+      canvas.draw_image(Image::sprite3, 0, X, Y, 1, kToday, 0.8f);
+    }
+    if (g.ED[u] != 0) {
+      const int column = i % 7;
+      const Rgb colour = !g.HD[u].empty() || column == 0 ? kHoliday
+                         : column == 6                  ? kBlue
+                                                        : kBlack;
+      SmallText day;
+      day.append_number(g.ED[u]);
+      canvas.draw_text(Font::font_ED, day.view(), X + 40, Y, colour, 1, Align::centre);
+    }
+    if (ctx_.state.Page == 0) {
+      draw_calendar_face(canvas, i, X, Y);
+    } else {
+      draw_omen_face(canvas, i, X, Y);
+    }
+  }
+  for (int i = 0; i < kGridCells; ++i) {
+    canvas.draw_image(Image::sprite0, 0, kCellWidth * static_cast<float>(i % 7),
+                      kOrg_y + kCellHeight * static_cast<float>(i / 7), 1, kBlack, 1);
+  }
+  for (int c = 0; c < 7; ++c) {
+    canvas.draw_text(Font::font_M_Month, texts::kDay[static_cast<std::size_t>(c)],
+                     137 + kCellWidth * static_cast<float>(c), kOrg_y - 45, kSilver, 1,
+                     Align::centre);
+  }
+}
+
+void CalendarObject::draw_calendar_face(Canvas& canvas, int i, float X, float Y) const {
+  const MonthGrid& g = month_.grid;
+  const auto u = static_cast<std::size_t>(i);
+  const int md = g.MD[u];
+  if (g.MM[u] == 0) return;  // no Myanmar date: an empty cell or a year outside the table
+
+  const std::string_view short_month = texts::kShortMonth[static_cast<std::size_t>(g.MM[u])];
+  const auto label = [&](std::string_view suffix) {
+    SmallText text;
+    text.append(short_month).append(suffix);
+    canvas.draw_text(Font::font_GB, text.view(), X + 220, Y + 15, kBlack, 1, Align::right);
+  };
+  const auto day_text = [&](Rgb colour) {
+    canvas.draw_text(Font::font_M_Month, g.MDe[u], X + 263, Y, colour, 1, Align::right);
+  };
+
+  if (md == 15 || md == 30) {
+    canvas.draw_image(md == 15 ? Image::sprite1 : Image::sprite2, 0, X + 265, Y + 10, 1, kWhite,
+                      1);
+    label(md == 15 ? texts::kFullMoon : texts::kNewMoon);
+  } else if (md == 8 || md == 23) {
+    day_text(kHoliday);
+  } else if (md == 1 || md == 16) {
+    day_text(kBlack);
+    label(md == 1 ? texts::kWaxing : texts::kWaning);
+  } else if (g.ED[u] == 1) {
+    day_text(kBlack);
+    label(md < 15 ? texts::kWaxing : texts::kWaning);
+  } else {
+    day_text(kBlack);
+  }
+
+  if (!g.HD[u].empty()) {
+    canvas.draw_text(Font::font_GB, g.HD[u], X + 10, Y + 80, kHoliday, 1, Align::left);
+    if (!g.HD2[u].empty()) {
+      canvas.draw_text(Font::font_GB, g.HD2[u], X + 10, Y + 40, kBlue, 1, Align::left);
+    }
+  } else if (!g.HD2[u].empty()) {
+    canvas.draw_text(Font::font_GB, g.HD2[u], X + 10, Y + 80, kBlue, 1, Align::left);
+  } else if (!g.HD3[u].empty()) {
+    canvas.draw_text(Font::font_GB, g.HD3[u], X + 10, Y + 80, kBlack, 1, Align::left);
+  }
+}
+
+void CalendarObject::draw_omen_face(Canvas& canvas, int i, float X, float Y) const {
+  const MonthGrid& g = month_.grid;
+  const auto u = static_cast<std::size_t>(i);
+  if (g.ED[u] == 0) return;
+  canvas.draw_text(Font::font_GB, g.D_Birth_Text[u], X + 110, Y, kBlack, 1, Align::left);
+  if (g.MM[u] == 0) return;
+  canvas.draw_text(Font::font_GB, g.DGH[u], X + 10, Y + 80, kBlack, 1, Align::left);
+  canvas.draw_text(Font::font_GB, g.GB[u], X + 110, Y + 40, g.DB_C[u], 1, Align::left);
+}
+
+}  // namespace myancal

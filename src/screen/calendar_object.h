@@ -1,0 +1,43 @@
+#pragma once
+
+#include "month/calendar_month.h"
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// The calendar: builds the displayed month every update, draws the whole calendar screen
+// but the buttons, and carries the swipe, whose press region is its own invisible image.
+class CalendarObject final : public ScreenObject {
+ public:
+  explicit CalendarObject(ScreenContext& ctx);
+
+  // Once, after every object is created: the calendar face of the current month.
+  void start_up();
+
+  void update() override;
+  void draw(Canvas& canvas) override;
+  void press() override;
+  void release() override;
+  Rect bounds() const override { return image_rect(Image::calendar_region, x, y); }
+
+  const CalendarMonth& month() const { return month_; }
+
+  // Position and drag state, named as the swipe rules name them.
+  float x = 0;
+  float y = 0;
+  int press_ = 0;
+  float xx = 0;
+  float yy = 0;
+
+ private:
+  void swipe_step();
+  void end_drag();
+  void draw_header(Canvas& canvas) const;
+  void draw_calendar_face(Canvas& canvas, int i, float X, float Y) const;
+  void draw_omen_face(Canvas& canvas, int i, float X, float Y) const;
+
+  ScreenContext& ctx_;
+  CalendarMonth month_;
+};
+
+}  // namespace myancal

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+// Where things stand on the 1918 x 1080 canvas, and the colours of the screen.
+namespace myancal::layout {
+
+inline constexpr float kOrg_y = 200;  // top of grid row 0
+inline constexpr float kCellWidth = 274;
+inline constexpr float kCellHeight = 130;
+
+inline constexpr Rgb kHoliday = 0xFF0000;  // C_Holiday
+inline constexpr Rgb kYellow = 0xFFFF00;
+inline constexpr Rgb kSilver = 0xC0C0C0;
+inline constexpr Rgb kToday = 0xFFA040;
+
+// The calendar's press region: at creation, and at rest after the first touch.
+inline constexpr float kCalendarStartY = 280;
+
+// Buttons in the free places of the grid's last row, right of the page toggle.
+inline constexpr float kPageToggleX = 548;
+inline constexpr float kPageToggleY = 850;
+inline constexpr float kButtonRowY = 860;
+inline constexpr float kTodayX = 990;
+inline constexpr float kHundredYearX = 1230;
+inline constexpr float kExitX = 1690;
+
+// Link buttons: right of the bottom banner, which is centred.
+inline constexpr float kLinkButtonX = 1470;
+inline constexpr float kLinkRaisedY = 992;
+inline constexpr float kLinkParkedY = 1300;
+
+// The hundred-years picker, while shown; each x is added to YY100.
+inline constexpr float kPickerMaskY = 300;
+inline constexpr float kPickerYearRowY = 420;
+inline constexpr float kPickerMonthRowY = 540;
+inline constexpr float kPickerOkY = 680;
+
+}  // namespace myancal::layout

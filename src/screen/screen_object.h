@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/images.h"
+#include "platform/system.h"
+#include "screen/shared_state.h"
+
+namespace myancal {
+
+// The pointer the objects read. It moves only while a touch or a button is down.
+struct Pointer {
+  float x = 0;
+  float y = 0;
+  bool down = false;
+};
+
+struct InputState {
+  Pointer pointer;
+  bool back_held = false;
+};
+
+// What every screen object may reach.
+struct ScreenContext {
+  SharedState& state;
+  const InputState& input;
+  Clock& clock;
+  System& system;
+};
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const {
+    return px >= x && px < x + w && py >= y && py < y + h;
+  }
+};
+
+// The rectangle an image covers when drawn at (x, y).
+constexpr Rect image_rect(Image image, float x, float y) {
+  const ImageInfo& info = image_info(image);
+  return {x - static_cast<float>(info.origin_x), y - static_cast<float>(info.origin_y),
+          static_cast<float>(info.frame_width), static_cast<float>(info.frame_height)};
+}
+
+// A thing on the screen. It overrides only the handlers it needs.
+class ScreenObject {
+ public:
+  virtual ~ScreenObject() = default;
+  virtual void update() {}
+  virtual void draw(Canvas&) {}
+  virtual void press() {}
+  virtual void release() {}
+  // Where its image lies: presses and releases over it reach it.
+  virtual Rect bounds() const = 0;
+};
+
+}  // namespace myancal
