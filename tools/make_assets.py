@@ -210,6 +210,13 @@ def dialog():
     write_png('dialog.png', img.w, img.h, img.px)
 
 
+def ad_banner():
+    img = Img(728, 90)
+    img.rounded(0, 0, 728, 90, 6, gradient((250, 250, 250), (215, 222, 232), 0, 90))
+    img.rounded(0, 0, 728, 90, 6, (lambda _x, _y: (150, 160, 175)), ring=2)
+    write_png('ad_banner.png', img.w, img.h, img.px)
+
+
 if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     backdrop()
@@ -223,3 +230,4 @@ if __name__ == '__main__':
     picker_caption()
     picker_parts()
     dialog()
+    ad_banner()

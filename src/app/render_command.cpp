@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/simulated_ad_network.h"
+#include "ads/tracing_ad_network.h"
+#include "app/app_settings.h"
 #include "app/clocks.h"
 #include "app/dialog_overlay.h"
 #include "app/scene.h"
@@ -33,11 +36,13 @@ struct RenderOptions {
   long frames = 1;
   std::string events_file;
   bool state = false;
+  bool trace_ads = false;
+  bool ads_off = false;
 };
 
 constexpr std::string_view kUsage =
     "usage: myancal render FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--page 0|1]\n"
-    "                       [--frames N] [--events FILE] [--state]\n";
+    "                       [--frames N] [--events FILE] [--state] [--trace-ads] [--ads on|off]\n";
 
 bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::string& error) {
   if (argc < 1 || std::string_view(argv[0]).rfind("--", 0) == 0) {
@@ -48,9 +53,9 @@ bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::str
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const bool takes_value = flag == "--at" || flag == "--tz" || flag == "--page" ||
-                             flag == "--frames" || flag == "--events";
-    if (flag == "--state") {
-      o.state = true;
+                             flag == "--frames" || flag == "--events" || flag == "--ads";
+    if (flag == "--state" || flag == "--trace-ads") {
+      (flag == "--state" ? o.state : o.trace_ads) = true;
       continue;
     }
     if (!takes_value) {
@@ -83,6 +88,12 @@ bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::str
         error = "--frames takes a whole number from 1";
         return false;
       }
+    } else if (flag == "--ads") {
+      if (value != "on" && value != "off") {
+        error = "--ads takes on or off";
+        return false;
+      }
+      o.ads_off = value == "off";
     } else {
       o.events_file = value;
     }
@@ -137,12 +148,22 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
   DialogOverlay dialog;
   ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
   if (o.state) system.report_to(&out);
-  Scene scene(clock, system);
+  RecordingCanvas recording;
+  CanvasGuiLayer gui(&recording);  // a headless GUI is the canvas itself
+  SimulatedAdNetwork simulated(system, gui);
+  SilentAdNetwork silent;
+  AdNetwork& network = o.ads_off ? static_cast<AdNetwork&>(silent) : simulated;
+  TracingAdNetwork traced(network, out, frame);
+  Scene scene(clock, system, o.trace_ads ? static_cast<AdNetwork&>(traced) : network, gui,
+              app_settings());
   scene.add_overlay(dialog);
+  if (!o.ads_off) {
+    scene.add_band(simulated);
+    scene.add_overlay(simulated);
+  }
   if (o.page == 1) scene.toggle_page();
 
   const long frames = std::max(o.frames, events.empty() ? 0 : events.back().frame + 1);
-  RecordingCanvas recording;
   bool drawn = false;
   std::size_t next_event = 0;
   for (; frame < frames; ++frame) {
@@ -160,6 +181,7 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
           dialog.close();
           break;
         case ScriptedEvent::kAdClose:
+          simulated.close_interstitial();
           break;
       }
     }
@@ -175,7 +197,8 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     const SharedState& s = scene.state();
     out << "D_Year=" << s.D_Year << " D_Month=" << s.D_Month << " Page=" << s.Page
         << " YY100=" << s.YY100 << " AD_Load=" << s.AD_Load << " Show_Btm=" << s.Show_Btm
-        << " frames=" << frames_run << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
+        << " MoreApp_y=" << scene.more_app().y << " Facebook_y=" << scene.facebook().y
+        << " picker_i=" << scene.hundred_year_button().i << " frames=" << frames_run << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
   }
   if (!drawn) {
     err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";

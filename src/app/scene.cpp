@@ -4,10 +4,37 @@
 
 namespace myancal {
 
-Scene::Scene(Clock& clock, System& system) : ctx_{state_, input_, clock, system} {
-  auto calendar = std::make_unique<CalendarObject>(ctx_);
-  calendar_ = calendar.get();
-  objects_.push_back(std::move(calendar));
+template <typename T, typename... Args>
+T* Scene::add(Args&&... args) {
+  auto object = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = object.get();
+  objects_.push_back(std::move(object));
+  return raw;
+}
+
+Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
+             const SceneSettings& settings)
+    : ctx_{state_, input_, clock, system}, ads_(ads) {
+  const LocalDate today = clock.local_today();
+  state_.D_Year = today.year;
+  state_.D_Month = today.month;
+
+  calendar_ = add<CalendarObject>(ctx_);
+  page_toggle_ = add<PageToggle>(ctx_);
+  add<TodayButton>(ctx_);
+  exit_ = add<ExitButton>(ctx_);
+  hundred_ = add<HundredYearButton>(ctx_);
+  for (const PickerElement::Role role :
+       {PickerElement::kMask, PickerElement::kYearCaption, PickerElement::kMonthCaption,
+        PickerElement::kBackTenYears, PickerElement::kBackOneYear, PickerElement::kPrevMonth,
+        PickerElement::kNextMonth, PickerElement::kForwardOneYear,
+        PickerElement::kForwardTenYears, PickerElement::kOk}) {
+    add<PickerElement>(ctx_, role);
+  }
+  more_app_ = add<LinkButton>(ctx_, LinkButton::kMoreApp, settings.more_app_url);
+  facebook_ = add<LinkButton>(ctx_, LinkButton::kFacebook, settings.facebook_url);
+  ads_controller_ = add<AdController>(ctx_, ads, gui, settings.ad_ids);
+
   calendar_->start_up();
 }
 
@@ -16,6 +43,13 @@ Overlay* Scene::open_overlay() const {
     if (o->is_open()) return o;
   }
   return nullptr;
+}
+
+bool Scene::band_catches(float x, float y) const {
+  for (const Band* b : bands_) {
+    if (b->catches(x, y)) return true;
+  }
+  return false;
 }
 
 // Every object under the pointer gets it, not only the topmost.
@@ -46,18 +80,18 @@ void Scene::handle(const InputEvent& e) {
     case InputEvent::kPress:
       if (overlay) {
         overlay->press(e.x, e.y);
-        break;
+      } else if (!band_catches(e.x, e.y)) {
+        p = {e.x, e.y, true};
+        deliver(true);
       }
-      p = {e.x, e.y, true};
-      deliver(true);
       break;
     case InputEvent::kRelease:
       if (overlay) {
         overlay->release(e.x, e.y);
-        break;
+      } else {
+        p = {e.x, e.y, false};
+        deliver(false);
       }
-      p = {e.x, e.y, false};
-      deliver(false);
       break;
     case InputEvent::kMove:
       if (!overlay && p.down) {
@@ -77,16 +111,20 @@ void Scene::handle(const InputEvent& e) {
   end_touch_under_overlay();
 }
 
-void Scene::toggle_page() { state_.Page = state_.Page == 1 ? 0 : 1; }
-
 void Scene::update() {
   for (const auto& object : objects_) object->update();
+  // Notifications are handed over between frames, never during an update.
+  ads_.next_frame();
+  notifications_.clear();
+  ads_.take_notifications(notifications_);
+  for (const AdNotification& n : notifications_) ads_controller_->notify(n);
   end_touch_under_overlay();
 }
 
 void Scene::draw(Canvas& canvas) {
   canvas.draw_image(Image::backdrop, 0, 0, 0, 1, 0xFFFFFF, 1);
   for (const auto& object : objects_) object->draw(canvas);
+  for (Band* b : bands_) b->draw();
   for (Overlay* o : overlays_) {
     if (o->is_open()) o->draw(canvas);
   }

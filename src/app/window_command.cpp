@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/simulated_ad_network.h"
+#include "app/app_settings.h"
 #include "app/clocks.h"
 #include "app/dialog_overlay.h"
 #include "app/scene.h"
 #include "app/time_options.h"
 #include "platform/assets.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_gui_layer.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -67,8 +70,12 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
   RunningClock clock = at_ms ? RunningClock(*at_ms) : RunningClock();
   DialogOverlay dialog;
   SdlSystem system([&dialog](std::string_view text) { dialog.open(text); });
-  Scene scene(clock, system);
+  SdlGuiLayer gui(window.renderer(), window.window(), *canvas);
+  SimulatedAdNetwork ads(system, gui);
+  Scene scene(clock, system, ads, gui, app_settings());
   scene.add_overlay(dialog);
+  scene.add_overlay(ads);
+  scene.add_band(ads);
 
   std::vector<InputEvent> events;
   for (;;) {

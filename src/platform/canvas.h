@@ -28,8 +28,9 @@ enum class Image : std::uint8_t {
   picker_parts,     // frames 1..5: forward one, forward ten, back one, back ten, OK
   picker_caption,   // plate under the picker's year and month captions
   dialog,           // the app's own dialog box
+  ad_banner,        // the local ad network's banner placeholder
 };
-inline constexpr int kImageCount = 12;
+inline constexpr int kImageCount = 13;
 
 enum class Align : std::uint8_t { left, centre, right };
 

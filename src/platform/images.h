@@ -34,6 +34,7 @@ inline constexpr std::array<ImageInfo, kImageCount> kImages = {{
     {"picker_parts.png", 140, 90, 6, 70, 45},  // centred on their point
     {"picker_caption.png", 820, 80, 1, 410, 40},
     {"dialog.png", 1000, 360, 1, 0, 0},
+    {"ad_banner.png", 728, 90, 1, 0, 0},
 }};
 
 constexpr const ImageInfo& image_info(Image image) {

@@ -26,7 +26,7 @@ inline constexpr float kHundredYearX = 1230;
 inline constexpr float kExitX = 1690;
 
 // Link buttons: right of the bottom banner, which is centred.
-inline constexpr float kLinkButtonX = 1470;
+inline constexpr float kLinkButtonX = 1690;
 inline constexpr float kLinkRaisedY = 992;
 inline constexpr float kLinkParkedY = 1300;
 

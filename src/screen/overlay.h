@@ -15,3 +15,15 @@ class Overlay {
 };
 
 }  // namespace myancal
+
+namespace myancal {
+
+// A strip drawn over the objects (in GUI pixels) that takes the presses landing on it.
+class Band {
+ public:
+  virtual ~Band() = default;
+  virtual bool catches(float canvas_x, float canvas_y) const = 0;
+  virtual void draw() = 0;
+};
+
+}  // namespace myancal

@@ -19,6 +19,7 @@ class SdlWindow {
 
   bool open(const char* title, std::string& error);
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
 
   // The frame's input, pointer positions in canvas pixels. Mouse and finger are one pointer;
   // the mouse events SDL makes from touches are dropped, so a tap counts once.

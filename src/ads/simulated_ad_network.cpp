@@ -1,0 +1,101 @@
+#include "ads/simulated_ad_network.h"
+
+#include "ads/ad_controller.h"
+#include "platform/images.h"
+#include "screen/main_buttons.h"
+
+namespace myancal {
+
+SimulatedAdNetwork::SimulatedAdNetwork(System& system, GuiLayer& gui, long delay_frames)
+    : system_(system), gui_(gui), delay_(delay_frames) {}
+
+void SimulatedAdNetwork::initialise(std::string_view interstitial_unit, std::string_view) {
+  unit_.assign(interstitial_unit);
+}
+
+void SimulatedAdNetwork::load_interstitial() { pending_.push_back({frame_ + delay_, kInterstitial}); }
+
+void SimulatedAdNetwork::show_interstitial() {
+  if (!interstitial_ready_) return;  // a failed load: nothing to show
+  interstitial_ready_ = false;
+  interstitial_shown_ = true;
+  pressed_on_close_ = false;
+}
+
+void SimulatedAdNetwork::add_banner(std::string_view, int) {
+  pending_.push_back({frame_ + delay_, kBanner});
+}
+
+void SimulatedAdNetwork::move_banner(int x, int y) {
+  banner_x_ = x;
+  banner_y_ = y;
+  banner_placed_ = true;
+}
+
+void SimulatedAdNetwork::next_frame() {
+  const long ran = frame_++;
+  for (std::size_t k = 0; k < pending_.size();) {
+    if (pending_[k].due > ran) {
+      ++k;
+      continue;
+    }
+    const bool loaded = system_.network_connected();
+    if (pending_[k].kind == kInterstitial) {
+      interstitial_ready_ = loaded;
+      queue_.emplace_back(AdController::kNotificationId, "interstitial_load", loaded ? 1 : 0);
+    } else {
+      banner_loaded_ = banner_loaded_ || loaded;
+      queue_.emplace_back(AdController::kNotificationId, "banner_load", loaded ? 1 : 0);
+    }
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+}
+
+void SimulatedAdNetwork::take_notifications(std::vector<AdNotification>& out) {
+  for (AdNotification& n : queue_) out.push_back(std::move(n));
+  queue_.clear();
+}
+
+Rect SimulatedAdNetwork::close_button_rect() {
+  return image_rect(Image::button, kCanvasWidth - 240.0f, 40);
+}
+
+void SimulatedAdNetwork::press(float x, float y) {
+  pressed_on_close_ = close_button_rect().contains(x, y);
+}
+
+void SimulatedAdNetwork::release(float x, float y) {
+  if (pressed_on_close_ && close_button_rect().contains(x, y)) interstitial_shown_ = false;
+  pressed_on_close_ = false;
+}
+
+void SimulatedAdNetwork::draw(Canvas& canvas) {
+  canvas.draw_image(Image::backdrop, 0, 0, 0, 1, 0x303848, 1);
+  canvas.draw_text(Font::font0, "Advertisement", kCanvasWidth / 2.0f, 420, 0xFFFFFF, 1,
+                   Align::centre);
+  canvas.draw_text(Font::font_M_Month, "a placeholder of the local ad network", kCanvasWidth / 2.0f,
+                   520, 0xC0C0C0, 1, Align::centre);
+  const Rect b = close_button_rect();
+  draw_label_button(canvas, b.x, b.y, "Close", 0xFFFFFF);
+}
+
+bool SimulatedAdNetwork::catches(float canvas_x, float canvas_y) const {
+  if (!banner_visible()) return false;
+  float gx = 0, gy = 0;
+  gui_.from_canvas(canvas_x, canvas_y, gx, gy);
+  const float left = static_cast<float>(banner_x_) - kBannerWidth / 2.0f;
+  return gx >= left && gx < left + kBannerWidth && gy >= static_cast<float>(banner_y_) &&
+         gy < static_cast<float>(banner_y_ + kBannerHeight);
+}
+
+void SimulatedAdNetwork::draw() {
+  if (!banner_visible()) return;
+  Canvas& c = gui_.canvas();
+  const float left = static_cast<float>(banner_x_) - kBannerWidth / 2.0f;
+  const float top = static_cast<float>(banner_y_);
+  c.draw_image(Image::ad_banner, 0, left, top, 1, 0xFFFFFF, 1);
+  c.draw_text(Font::font_M_Month, "Ad banner", left + kBannerWidth / 2.0f, top + 22, 0x404040, 1,
+              Align::centre);
+}
+
+}  // namespace myancal

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ads/ad_network.h"
+#include "platform/gui_layer.h"
+#include "platform/system.h"
+#include "screen/overlay.h"
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// A local stand-in for the mobile ad network. A load completes `delay_frames` frames after it
+// was asked for, loaded while the network is connected then; a shown interstitial is a
+// full-screen placeholder the user closes; the banner is a placeholder strip.
+class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
+ public:
+  static constexpr int kBannerWidth = 728;
+  static constexpr int kBannerHeight = 90;
+
+  SimulatedAdNetwork(System& system, GuiLayer& gui, long delay_frames = 60);
+
+  // AdNetwork
+  void initialise(std::string_view interstitial_unit, std::string_view app_id) override;
+  void load_interstitial() override;
+  void show_interstitial() override;
+  void add_banner(std::string_view banner_unit, int kind) override;
+  void move_banner(int x, int y) override;
+  int banner_height() override { return kBannerHeight; }
+  void next_frame() override;
+  void take_notifications(std::vector<AdNotification>& out) override;
+
+  // Overlay: the shown interstitial.
+  bool is_open() const override { return interstitial_shown_; }
+  void press(float x, float y) override;
+  void release(float x, float y) override;
+  void draw(Canvas& canvas) override;
+  void close_interstitial() { interstitial_shown_ = false; }
+
+  // Band: the banner.
+  bool catches(float canvas_x, float canvas_y) const override;
+  void draw() override;
+
+  static Rect close_button_rect();
+
+ private:
+  enum Kind { kInterstitial, kBanner };
+  struct Pending {
+    long due;
+    Kind kind;
+  };
+
+  bool banner_visible() const { return banner_loaded_ && banner_placed_; }
+
+  System& system_;
+  GuiLayer& gui_;
+  long delay_;
+  long frame_ = 0;
+  std::vector<Pending> pending_;
+  std::vector<AdNotification> queue_;
+  std::string unit_;
+  bool interstitial_ready_ = false;
+  bool interstitial_shown_ = false;
+  bool pressed_on_close_ = false;
+  bool banner_loaded_ = false;
+  bool banner_placed_ = false;
+  int banner_x_ = 0, banner_y_ = 0;
+};
+
+// Takes every call and never reports, as with no ad network at all.
+class SilentAdNetwork final : public AdNetwork {
+ public:
+  void initialise(std::string_view, std::string_view) override {}
+  void load_interstitial() override {}
+  void show_interstitial() override {}
+  void add_banner(std::string_view, int) override {}
+  void move_banner(int, int) override {}
+  int banner_height() override { return 0; }
+  void take_notifications(std::vector<AdNotification>&) override {}
+};
+
+}  // namespace myancal

@@ -1,0 +1,162 @@
+#include "screen/hundred_years_picker.h"
+
+#include "calendar_data/year_codes.h"
+#include "screen/control_texts.h"
+#include "screen/layout.h"
+#include "screen/main_buttons.h"
+
+namespace myancal {
+namespace {
+
+namespace texts = control_texts;
+using namespace layout;
+
+// The caption covers the table and the year after it, as the era pair of that year is known.
+constexpr int kLastCaptionYear = kLastCodeYear + 1;
+
+std::string year_text(int y) {
+  const std::string tab = "\t";
+  return tab + std::string(texts::kGregorianYear) + tab + std::to_string(y) + tab +
+         std::string(texts::kMyanmarEra) + tab + std::to_string(y - 639) + tab +
+         std::string(texts::kEraSeparator) + tab + std::to_string(y - 638) + tab +
+         std::string(texts::kClose) + tab;
+}
+
+struct Look {
+  float offset;
+  float y;
+  Image image;
+  int frame;
+  Rgb tint;
+  float alpha;
+};
+
+constexpr Rgb kOwnColours = 0xFFFFFF;
+
+constexpr Look look_of(PickerElement::Role role) {
+  switch (role) {
+    case PickerElement::kMask:
+      return {0, kPickerMaskY, Image::picker_mask, 0, 0x800000, 0.5f};
+    case PickerElement::kBackTenYears:
+      return {160, kPickerYearRowY, Image::picker_parts, 4, kOwnColours, 1};
+    case PickerElement::kBackOneYear:
+      return {320, kPickerYearRowY, Image::picker_parts, 3, kOwnColours, 1};
+    case PickerElement::kPrevMonth:
+      return {320, kPickerMonthRowY, Image::picker_parts, 3, kOwnColours, 1};
+    case PickerElement::kYearCaption:
+      return {880, kPickerYearRowY, Image::picker_caption, 0, 0x000000, 1};
+    case PickerElement::kMonthCaption:
+      return {880, kPickerMonthRowY, Image::picker_caption, 0, 0x000000, 1};
+    case PickerElement::kOk:
+      return {880, kPickerOkY, Image::picker_parts, 5, 0xFFA040, 1};
+    case PickerElement::kForwardOneYear:
+      return {1440, kPickerYearRowY, Image::picker_parts, 1, kOwnColours, 1};
+    case PickerElement::kNextMonth:
+      return {1440, kPickerMonthRowY, Image::picker_parts, 1, kOwnColours, 1};
+    case PickerElement::kForwardTenYears:
+      return {1600, kPickerYearRowY, Image::picker_parts, 2, kOwnColours, 1};
+  }
+  return {};
+}
+
+}  // namespace
+
+HundredYearButton::HundredYearButton(ScreenContext& ctx)
+    : x(kHundredYearX), y(kButtonRowY), ctx_(ctx) {}
+
+void HundredYearButton::press() {
+  SharedState& s = ctx_.state;
+  if (s.YY100 == 0) {
+    s.YY100 = kPickerHidden;
+    s.AD_Load = 1;
+  } else {
+    s.YY100 = 0;
+  }
+  i = 900;
+}
+
+void HundredYearButton::update() {
+  if (i > 0) {
+    --i;
+  } else {
+    ctx_.state.YY100 = kPickerHidden;
+  }
+}
+
+void HundredYearButton::draw(Canvas& canvas) {
+  draw_label_button(canvas, x, y, texts::kHundredYears, 0xFFFF00);
+}
+
+PickerElement::PickerElement(ScreenContext& ctx, Role role) : ctx_(ctx), role_(role) {
+  const Look look = look_of(role);
+  offset_ = look.offset;
+  y = look.y;
+  image_ = look.image;
+  frame_ = look.frame;
+  tint_ = look.tint;
+  alpha_ = look.alpha;
+  x = static_cast<float>(ctx_.state.YY100) + offset_;
+  if (role == kYearCaption) {
+    for (int year = kFirstCodeYear; year <= kLastCaptionYear; ++year) {
+      Text.push_back(year_text(year));
+    }
+  } else if (role == kMonthCaption) {
+    for (int m = 0; m <= 12; ++m) {
+      Text.push_back(m == 0 ? std::string() : "\t" + std::string(texts::kMonthName[m]) + "\t");
+    }
+  }
+}
+
+void PickerElement::update() { x = static_cast<float>(ctx_.state.YY100) + offset_; }
+
+std::string_view PickerElement::caption() const {
+  const SharedState& s = ctx_.state;
+  if (role_ == kYearCaption && s.D_Year >= kFirstCodeYear && s.D_Year <= kLastCaptionYear) {
+    return Text[static_cast<std::size_t>(s.D_Year - kFirstCodeYear)];
+  }
+  if (role_ == kMonthCaption && s.D_Month >= 1 && s.D_Month <= 12) {
+    return Text[static_cast<std::size_t>(s.D_Month)];
+  }
+  return {};
+}
+
+void PickerElement::draw(Canvas& canvas) {
+  canvas.draw_image(image_, frame_, x, y, 1, tint_, alpha_);
+  const std::string_view text = caption();
+  if (!text.empty()) {
+    canvas.draw_text(Font::font_M_Month, text, x, y - 30, 0xFFFF00, 1, Align::centre);
+  }
+}
+
+// Each year button checks only the bound on its own side; month buttons wrap in the year.
+void PickerElement::press() {
+  SharedState& s = ctx_.state;
+  switch (role_) {
+    case kBackTenYears:
+    case kBackOneYear:
+      s.D_Year -= role_ == kBackTenYears ? 10 : 1;
+      if (s.D_Year < kFirstCodeYear) s.D_Year = kFirstCodeYear;
+      break;
+    case kForwardOneYear:
+    case kForwardTenYears:
+      s.D_Year += role_ == kForwardTenYears ? 10 : 1;
+      if (s.D_Year > kLastCodeYear) s.D_Year = kLastCodeYear;
+      break;
+    case kPrevMonth:
+      if (--s.D_Month == 0) s.D_Month = 12;
+      break;
+    case kNextMonth:
+      if (++s.D_Month == 13) s.D_Month = 1;
+      break;
+    case kOk:
+      s.AD_Load = 1;
+      s.YY100 = kPickerHidden;
+      break;
+    case kMask:
+    case kYearCaption:
+    case kMonthCaption:
+      break;
+  }
+}
+
+}  // namespace myancal

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// MoreApp and Facebook take turns at the bottom of the screen; a press opens the page.
+class LinkButton final : public ScreenObject {
+ public:
+  enum Which { kMoreApp = 0, kFacebook = 1 };
+
+  LinkButton(ScreenContext& ctx, Which which, std::string_view url);
+  void update() override;
+  void draw(Canvas& canvas) override;
+  void press() override;
+  Rect bounds() const override { return image_rect(Image::button, x, y); }
+
+  float x, y;
+  int i = 500;  // MoreApp's turn countdown
+
+ private:
+  ScreenContext& ctx_;
+  Which which_;
+  std::string url_;
+};
+
+}  // namespace myancal

@@ -1,0 +1,73 @@
+#include "screen/main_buttons.h"
+
+#include "screen/control_texts.h"
+#include "screen/layout.h"
+
+namespace myancal {
+
+namespace texts = control_texts;
+
+void draw_label_button(Canvas& canvas, float x, float y, std::string_view label, Rgb colour) {
+  canvas.draw_image(Image::button, 0, x, y, 1, 0x000000, 0.5f);
+  canvas.draw_text(Font::font_M_Month, label, x + 100, y + 7, colour, 1, Align::centre);
+}
+
+PageToggle::PageToggle(ScreenContext& ctx)
+    : x(layout::kPageToggleX), y(layout::kPageToggleY), Text(texts::kToOmenFace), ctx_(ctx) {}
+
+void PageToggle::update() {
+  x = layout::kPageToggleX;
+  y = layout::kPageToggleY;
+}
+
+void PageToggle::press() {
+  if (ctx_.state.Page == 1) {
+    ctx_.state.Page = 0;
+    Text = texts::kToOmenFace;
+  } else {
+    ctx_.state.Page = 1;
+    Text = texts::kToCalendarFace;
+  }
+}
+
+void PageToggle::draw(Canvas& canvas) {
+  canvas.draw_image(Image::wide_button, 0, x, y, 1, 0x800000, 1);
+  canvas.draw_text(Font::font_M_Month, Text, x + 200, y + 30, 0xFFFFFF, 1, Align::centre);
+}
+
+TodayButton::TodayButton(ScreenContext& ctx)
+    : x(layout::kTodayX), y(layout::kButtonRowY), ctx_(ctx) {}
+
+void TodayButton::update() {
+  if (ctx_.input.back_held) ctx_.system.quit();
+}
+
+void TodayButton::press() {
+  const LocalDate today = ctx_.clock.local_today();
+  ctx_.state.D_Year = today.year;
+  ctx_.state.D_Month = today.month;
+  ctx_.state.AD_Load = 1;
+}
+
+void TodayButton::draw(Canvas& canvas) {
+  draw_label_button(canvas, x, y, texts::kToday, 0x008000);
+}
+
+ExitButton::ExitButton(ScreenContext& ctx)
+    : x(layout::kExitX), y(layout::kButtonRowY), ctx_(ctx) {
+  const LocalDate today = ctx_.clock.local_today();
+  ctx_.state.D_Year = today.year;
+  ctx_.state.D_Month = today.month;
+}
+
+void ExitButton::update() {
+  if (press_ == 1) {
+    countdown = 3;
+    press_ = 0;
+  }
+  if (countdown > 0 && --countdown == 1) ctx_.system.quit();
+}
+
+void ExitButton::draw(Canvas& canvas) { draw_label_button(canvas, x, y, texts::kExit, 0xFF0000); }
+
+}  // namespace myancal

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// object6: switches the grid between its calendar face and its omen face.
+class PageToggle final : public ScreenObject {
+ public:
+  explicit PageToggle(ScreenContext& ctx);
+  void update() override;
+  void draw(Canvas& canvas) override;
+  void press() override;
+  Rect bounds() const override { return image_rect(Image::wide_button, x, y); }
+
+  float x, y;
+  std::string_view Text;  // names the face the next press brings up
+
+ private:
+  ScreenContext& ctx_;
+};
+
+// Go_to_Today: the current month, and a fresh interstitial. It also watches the back key.
+class TodayButton final : public ScreenObject {
+ public:
+  explicit TodayButton(ScreenContext& ctx);
+  void update() override;
+  void draw(Canvas& canvas) override;
+  void press() override;
+  Rect bounds() const override { return image_rect(Image::button, x, y); }
+
+  float x = 0, y = 0;
+
+ private:
+  ScreenContext& ctx_;
+};
+
+// Exit: ends the app in the update after the one that saw the press.
+class ExitButton final : public ScreenObject {
+ public:
+  explicit ExitButton(ScreenContext& ctx);
+  void update() override;
+  void draw(Canvas& canvas) override;
+  void press() override { press_ = 1; }
+  Rect bounds() const override { return image_rect(Image::button, x, y); }
+
+  float x = 0, y = 0;
+  int press_ = 0;
+  int countdown = 0;
+
+ private:
+  ScreenContext& ctx_;
+};
+
+// A black translucent button with a centred label, as Today, Exit and the others draw.
+void draw_label_button(Canvas& canvas, float x, float y, std::string_view label, Rgb colour);
+
+}  // namespace myancal
