@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+#include "ads/testing/scripted_ad_network.h"
+#include "app/scene.h"
+#include "platform/gui_layer.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/fake_system.h"
+#include "platform/testing/recording_canvas.h"
+
+namespace myancal::testing {
+
+inline SceneSettings test_settings() {
+  return {"https://store.example/store/apps/developer?id=Maker",
+          "https://www.facebook.com/app.page",
+          {"ca-app-pub-1111111111111111~1111111111", "ca-app-pub-1111111111111111/0000000001",
+           "ca-app-pub-1111111111111111/0000000002", "ca-app-pub-1111111111111111/0000000003"}};
+}
+
+inline InputEvent press(float x, float y) { return {InputEvent::kPress, x, y}; }
+inline InputEvent release(float x, float y) { return {InputEvent::kRelease, x, y}; }
+inline InputEvent move(float x, float y) { return {InputEvent::kMove, x, y}; }
+inline InputEvent back_down() { return {InputEvent::kBackDown}; }
+inline InputEvent back_up() { return {InputEvent::kBackUp}; }
+
+// A scene on fakes, driven frame by frame as a user would drive it.
+class SceneHarness {
+ public:
+  explicit SceneHarness(LocalDate today = {2020, 4, 15}) {
+    clock.today = today;
+    clock.now_ms = 1586919600000;  // 2020-04-15T03:00:00Z
+    scene = std::make_unique<Scene>(clock, system, ads, gui, test_settings());
+  }
+
+  // One frame: the events in order, every update, every draw.
+  void frame(std::initializer_list<InputEvent> events = {}) {
+    for (const InputEvent& e : events) scene->handle(e);
+    scene->update();
+    canvas.clear();
+    scene->draw(canvas);
+    ++frames_run;
+  }
+  void frames(int n) {
+    for (int k = 0; k < n; ++k) frame();
+  }
+
+  SharedState& state() { return scene->state(); }
+
+  FakeClock clock;
+  FakeSystem system;
+  ScriptedAdNetwork ads;
+  RecordingCanvas canvas;
+  CanvasGuiLayer gui{&canvas};
+  std::unique_ptr<Scene> scene;
+  int frames_run = 0;
+};
+
+}  // namespace myancal::testing
