@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/layout.h"
 #include "scene_harness.h"
+#include "screen/layout.h"
 
 namespace myancal {
 namespace {

@@ -22,7 +22,9 @@ CellOrigin origin_of(const CalendarMonth& m, int day) {
   return {274.0f * static_cast<float>(i % 7), 200.0f + 130.0f * static_cast<float>(i / 7)};
 }
 
-std::string with(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+std::string with(std::string_view a, std::string_view b) {
+  return std::string(a) + std::string(b);
+}
 
 // Draws one month on the calendar face (or the omen face) and looks at one day's cell.
 class CellView {
@@ -69,9 +71,9 @@ class CellView {
 struct MoonCase {
   const char* name;
   int y, m, d;
-  Image icon;           // or backdrop for none
-  std::string label;    // at (X + 220, Y + 15); empty for none
-  bool day_text;        // the Myanmar day text at (X + 263, Y)
+  Image icon;         // or backdrop for none
+  std::string label;  // at (X + 220, Y + 15); empty for none
+  bool day_text;      // the Myanmar day text at (X + 263, Y)
   Rgb day_text_colour;
 };
 
@@ -79,8 +81,8 @@ TEST(CalendarDraw, MyanmarDateOfACell) {
   const MoonCase cases[] = {
       {"full moon", 2020, 4, 7, Image::sprite1, with(texts::kShortMonth[1], texts::kFullMoon),
        false, 0},
-      {"new moon", 2020, 4, 21, Image::sprite2, with(texts::kShortMonth[1], texts::kNewMoon),
-       false, 0},
+      {"new moon", 2020, 4, 21, Image::sprite2, with(texts::kShortMonth[1], texts::kNewMoon), false,
+       0},
       {"8th waxing", 2020, 4, 15, Image::backdrop, "", true, 0xFF0000},
       {"8th waning", 2020, 4, 29, Image::backdrop, "", true, 0xFF0000},
       {"first waning day", 2020, 4, 8, Image::backdrop, with(texts::kShortMonth[1], texts::kWaning),
@@ -95,8 +97,8 @@ TEST(CalendarDraw, MyanmarDateOfACell) {
        with(texts::kShortMonth[6], texts::kFullMoon), false, 0},
       {"1st on a first waning day", 2020, 11, 1, Image::backdrop,
        with(texts::kShortMonth[7], texts::kWaning), true, 0x000000},
-      {"1st on a new moon", 2019, 7, 1, Image::sprite2, with(texts::kShortMonth[3], texts::kNewMoon),
-       false, 0},
+      {"1st on a new moon", 2019, 7, 1, Image::sprite2,
+       with(texts::kShortMonth[3], texts::kNewMoon), false, 0},
   };
   for (const MoonCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,9 +132,9 @@ struct NumberCase {
 
 TEST(CalendarDraw, GregorianDayNumberColours) {
   const NumberCase cases[] = {
-      {"Sunday", 2020, 4, 5, 0xFF0000},           {"Saturday", 2020, 4, 4, 0x0000FF},
-      {"weekday", 2020, 4, 6, 0x000000},          {"Saturday with HD", 2020, 4, 11, 0xFF0000},
-      {"Friday with HD", 2020, 4, 10, 0xFF0000},  {"HD2 alone on a Saturday", 2020, 1, 25, 0x0000FF},
+      {"Sunday", 2020, 4, 5, 0xFF0000},          {"Saturday", 2020, 4, 4, 0x0000FF},
+      {"weekday", 2020, 4, 6, 0x000000},         {"Saturday with HD", 2020, 4, 11, 0xFF0000},
+      {"Friday with HD", 2020, 4, 10, 0xFF0000}, {"HD2 alone on a Saturday", 2020, 1, 25, 0x0000FF},
       {"HD3 alone", 2020, 4, 30, 0x000000},
   };
   for (const NumberCase& c : cases) {

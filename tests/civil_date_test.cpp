@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "month/civil_date.h"
+
+#include <gtest/gtest.h>
 
 namespace myancal {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "scene_harness.h"
 #include "screen/control_texts.h"
 #include "screen/layout.h"
-#include "scene_harness.h"
 
 namespace myancal {
 namespace {
@@ -11,7 +11,9 @@ using namespace testing;
 namespace texts = control_texts;
 
 // The middle of a button image at (x, y).
-InputEvent tap_at(float x, float y) { return press(x + 100, y + 30); }
+InputEvent tap_at(float x, float y) {
+  return press(x + 100, y + 30);
+}
 
 TEST(PageToggle, TwoPressesBringBackTheCalendarFace) {
   SceneHarness h;
@@ -35,7 +37,7 @@ TEST(TodayButton, GoesToTheDevicesMonthWithoutALimitAndAsksForAnAd) {
   EXPECT_EQ(h.state().D_Year, 2075);
   EXPECT_EQ(h.state().D_Month, 8);
   EXPECT_NE(h.canvas.find_text("2075 AUGUST"), nullptr);  // built in the frame of the press
-  EXPECT_EQ(h.state().AD_Load, 0);                         // served by the ad controller
+  EXPECT_EQ(h.state().AD_Load, 0);                        // served by the ad controller
   EXPECT_EQ(h.ads.calls.back(), "load_interstitial");
 }
 
@@ -169,7 +171,7 @@ TEST_F(PickerTest, OkAndTheButtonCloseAndAskForAnAd) {
   const std::size_t calls = h.ads.calls.size();
   open();
   EXPECT_EQ(h.ads.calls.size(), calls);  // opening asks for nothing
-  open();                                  // the same button closes
+  open();                                // the same button closes
   EXPECT_EQ(h.state().YY100, 3000);
   EXPECT_EQ(h.ads.calls.back(), "load_interstitial");
   EXPECT_EQ(h.scene->hundred_year_button().i, 899);
@@ -191,7 +193,8 @@ TEST_F(PickerTest, CaptionsForTheYearsTheyKnow) {
                       std::string(texts::kEraSeparator) + "\t1383\t" + std::string(texts::kClose) +
                       "\t");
   EXPECT_EQ(caption_at(layout::kPickerMonthRowY), "\t" + std::string(texts::kMonthName[9]) + "\t");
-  for (const auto& [y, shown] : {std::pair{1921, true}, {2061, true}, {2062, false}, {1920, false}}) {
+  for (const auto& [y, shown] :
+       {std::pair{1921, true}, {2061, true}, {2062, false}, {1920, false}}) {
     at(y, 9);
     h.frame();
     EXPECT_EQ(!caption_at(layout::kPickerYearRowY).empty(), shown) << y;

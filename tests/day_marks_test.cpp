@@ -95,9 +95,7 @@ TEST(BirthSigns, SignsOfKnownDays) {
       {2019, 4, 10, kMarana},  // Wednesday, old era year
       {2019, 4, 16, kThike},   // Tuesday on the threshold itself: still old
       {2019, 4, 17, kThike},   // Wednesday, new era year
-      {2019, 5, 1, kThike},
-      {2019, 12, 25, kThike},
-      {1921, 1, 2, kBinga},  // Sunday under board 1
+      {2019, 5, 1, kThike},   {2019, 12, 25, kThike}, {1921, 1, 2, kBinga},  // Sunday under board 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d);
@@ -110,12 +108,11 @@ TEST(BirthSigns, BoardsAroundTheAprilThreshold) {
     int y, m, d, board;
   };
   const Case cases[] = {
-      {1924, 4, 15, 4}, {1924, 4, 16, 5},  // threshold 15
-      {2019, 4, 16, 1}, {2019, 4, 17, 2},  // threshold 16
-      {2017, 12, 31, 0}, {2018, 1, 1, 0}, {2018, 4, 16, 0}, {2018, 4, 17, 1},
-      {2035, 4, 17, 3}, {2035, 4, 18, 4},  // new year on 18 April
-      {1921, 1, 1, 1},
-      {1, 1, 1, 6},  // era year -638, a floor modulo
+      {1924, 4, 15, 4},  {1924, 4, 16, 5},  // threshold 15
+      {2019, 4, 16, 1},  {2019, 4, 17, 2},  // threshold 16
+      {2017, 12, 31, 0}, {2018, 1, 1, 0},  {2018, 4, 16, 0},
+      {2018, 4, 17, 1},  {2035, 4, 17, 3}, {2035, 4, 18, 4},  // new year on 18 April
+      {1921, 1, 1, 1},   {1, 1, 1, 6},                        // era year -638, a floor modulo
       {600, 6, 1, 4},
   };
   for (const Case& c : cases) {

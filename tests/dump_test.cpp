@@ -1,10 +1,11 @@
+#include "app/dump.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/dump.h"
 #include "calendar_data/year_codes.h"
 
 namespace myancal {

@@ -13,12 +13,12 @@ TEST(FrameLoop, APressReachesEveryObjectUnderThePointer) {
   SceneHarness h;
   h.frame();
   h.frame({press(700, 880)});
-  EXPECT_EQ(h.state().Page, 1);                // the toggle got it
-  EXPECT_EQ(h.scene->calendar().press_, 1);    // and so did the calendar beneath it
+  EXPECT_EQ(h.state().Page, 1);              // the toggle got it
+  EXPECT_EQ(h.scene->calendar().press_, 1);  // and so did the calendar beneath it
   h.frame({release(700, 880)});
   EXPECT_EQ(h.scene->calendar().press_, 0);
-  EXPECT_EQ(h.scene->calendar().y, 200);       // a tap puts the calendar at rest
-  EXPECT_EQ(h.state().Page, 1);                // releases do not toggle
+  EXPECT_EQ(h.scene->calendar().y, 200);  // a tap puts the calendar at rest
+  EXPECT_EQ(h.state().Page, 1);           // releases do not toggle
 }
 
 TEST(FrameLoop, PressesOutsideEveryImageReachNothing) {

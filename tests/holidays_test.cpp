@@ -36,66 +36,66 @@ bool overwritten(const HolidayCase& c) {
 
 TEST(Holidays, LunarHolidaysFallOnTheirGregorianDates) {
   const HolidayCase cases[] = {
-      {2019, 1, 6, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},  // Pyatho waxing 1 (segment start)
-      {2021, 1, 13, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},  // Pyatho waxing 1 (segment start)
-      {2019, 1, 20, &MonthGrid::HD2, "ရွင္တစ္ေထာင္ေန႔"},  // Pyatho full moon (segment start)
-      {2020, 1, 9, &MonthGrid::HD2, "ရွင္တစ္ေထာင္ေန႔"},  // Pyatho full moon (segment start)
-      {2021, 1, 27, &MonthGrid::HD2, "ရွင္တစ္ေထာင္ေန႔"},  // Pyatho full moon (segment start)
+      {2019, 1, 6, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},          // Pyatho waxing 1 (segment start)
+      {2021, 1, 13, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},         // Pyatho waxing 1 (segment start)
+      {2019, 1, 20, &MonthGrid::HD2, "ရွင္တစ္ေထာင္ေန႔"},      // Pyatho full moon (segment start)
+      {2020, 1, 9, &MonthGrid::HD2, "ရွင္တစ္ေထာင္ေန႔"},       // Pyatho full moon (segment start)
+      {2021, 1, 27, &MonthGrid::HD2, "ရွင္တစ္ေထာင္ေန႔"},      // Pyatho full moon (segment start)
       {2019, 2, 19, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon
-      {2020, 2, 8, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon
+      {2020, 2, 8, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},   // Tabodwe full moon
       {2021, 2, 26, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon
-      {2019, 2, 20, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},  // Tabodwe waning 1
-      {2020, 2, 9, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},  // Tabodwe waning 1
-      {2021, 2, 27, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},  // Tabodwe waning 1
-      {2019, 3, 20, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},  // Tabaung full moon
-      {2020, 3, 8, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},  // Tabaung full moon
-      {2021, 3, 27, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},  // Tabaung full moon
-      {2019, 4, 19, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},  // Tagu full moon
-      {2020, 4, 7, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},  // Tagu full moon
-      {2021, 4, 26, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},  // Tagu full moon
-      {2019, 5, 18, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},  // Kason full moon
-      {2020, 5, 6, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},  // Kason full moon
-      {2021, 5, 25, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},  // Kason full moon
-      {2019, 5, 19, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},  // Kason waning 1
-      {2020, 5, 7, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},  // Kason waning 1
-      {2021, 5, 26, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},  // Kason waning 1
-      {2019, 6, 17, &MonthGrid::HD2, "မဟာသမယေန႔"},  // Nayon full moon
-      {2020, 6, 5, &MonthGrid::HD2, "မဟာသမယေန႔"},  // Nayon full moon
-      {2021, 6, 24, &MonthGrid::HD2, "မဟာသမယေန႔"},  // Nayon full moon
-      {2019, 7, 16, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},  // Waso full moon (Second Waso in watat years)
-      {2020, 8, 3, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},  // Waso full moon (Second Waso in watat years)
-      {2021, 7, 23, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},  // Waso full moon (Second Waso in watat years)
+      {2019, 2, 20, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1
+      {2020, 2, 9, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},      // Tabodwe waning 1
+      {2021, 2, 27, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1
+      {2019, 3, 20, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},   // Tabaung full moon
+      {2020, 3, 8, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},    // Tabaung full moon
+      {2021, 3, 27, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},   // Tabaung full moon
+      {2019, 4, 19, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},   // Tagu full moon
+      {2020, 4, 7, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},    // Tagu full moon
+      {2021, 4, 26, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},   // Tagu full moon
+      {2019, 5, 18, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},      // Kason full moon
+      {2020, 5, 6, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},       // Kason full moon
+      {2021, 5, 25, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},      // Kason full moon
+      {2019, 5, 19, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},     // Kason waning 1
+      {2020, 5, 7, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},      // Kason waning 1
+      {2021, 5, 26, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},     // Kason waning 1
+      {2019, 6, 17, &MonthGrid::HD2, "မဟာသမယေန႔"},        // Nayon full moon
+      {2020, 6, 5, &MonthGrid::HD2, "မဟာသမယေန႔"},         // Nayon full moon
+      {2021, 6, 24, &MonthGrid::HD2, "မဟာသမယေန႔"},        // Nayon full moon
+      {2019, 7, 16, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},   // Waso full moon (Second Waso in watat years)
+      {2020, 8, 3, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},    // Waso full moon (Second Waso in watat years)
+      {2021, 7, 23, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},   // Waso full moon (Second Waso in watat years)
       {2019, 7, 21, &MonthGrid::HD2, "အနတၲလကၡဏေန႔"},  // Waso waning 5 (Second Waso in watat years)
-      {2020, 8, 8, &MonthGrid::HD2, "အနတၲလကၡဏေန႔"},  // Waso waning 5 (Second Waso in watat years)
+      {2020, 8, 8, &MonthGrid::HD2, "အနတၲလကၡဏေန႔"},   // Waso waning 5 (Second Waso in watat years)
       {2021, 7, 28, &MonthGrid::HD2, "အနတၲလကၡဏေန႔"},  // Waso waning 5 (Second Waso in watat years)
-      {2019, 8, 15, &MonthGrid::HD2, "ေမတၲာအခါေတာ္ေန႔"},  // Wagaung full moon
-      {2020, 9, 2, &MonthGrid::HD2, "ေမတၲာအခါေတာ္ေန႔"},  // Wagaung full moon
-      {2021, 8, 22, &MonthGrid::HD2, "ေမတၲာအခါေတာ္ေန႔"},  // Wagaung full moon
-      {2019, 9, 13, &MonthGrid::HD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},  // Tawthalin full moon
-      {2020, 10, 1, &MonthGrid::HD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},  // Tawthalin full moon
-      {2021, 9, 20, &MonthGrid::HD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},  // Tawthalin full moon
-      {2019, 10, 12, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Thadingyut waxing 14
-      {2020, 10, 30, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Thadingyut waxing 14
-      {2021, 10, 19, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Thadingyut waxing 14
-      {2019, 10, 13, &MonthGrid::HD, "အဘိဓမၼာေန႔"},  // Thadingyut full moon
-      {2020, 10, 31, &MonthGrid::HD, "အဘိဓမၼာေန႔"},  // Thadingyut full moon
-      {2021, 10, 20, &MonthGrid::HD, "အဘိဓမၼာေန႔"},  // Thadingyut full moon
-      {2019, 10, 14, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Thadingyut waning 1
-      {2020, 11, 1, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Thadingyut waning 1
-      {2021, 10, 21, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Thadingyut waning 1
-      {2019, 11, 10, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Tazaungmon waxing 14
-      {2020, 11, 28, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Tazaungmon waxing 14
-      {2021, 11, 17, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},  // Tazaungmon waxing 14
-      {2019, 11, 11, &MonthGrid::HD, "သာမညဖလေန႔"},  // Tazaungmon full moon
-      {2020, 11, 29, &MonthGrid::HD, "သာမညဖလေန႔"},  // Tazaungmon full moon
-      {2021, 11, 18, &MonthGrid::HD, "သာမညဖလေန႔"},  // Tazaungmon full moon
-      {2019, 11, 21, &MonthGrid::HD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},  // Tazaungmon waning 10
-      {2020, 12, 9, &MonthGrid::HD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},  // Tazaungmon waning 10
-      {2021, 11, 28, &MonthGrid::HD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},  // Tazaungmon waning 10
+      {2019, 8, 15, &MonthGrid::HD2, "ေမတၲာအခါေတာ္ေန႔"},     // Wagaung full moon
+      {2020, 9, 2, &MonthGrid::HD2, "ေမတၲာအခါေတာ္ေန႔"},      // Wagaung full moon
+      {2021, 8, 22, &MonthGrid::HD2, "ေမတၲာအခါေတာ္ေန႔"},     // Wagaung full moon
+      {2019, 9, 13, &MonthGrid::HD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},   // Tawthalin full moon
+      {2020, 10, 1, &MonthGrid::HD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},   // Tawthalin full moon
+      {2021, 9, 20, &MonthGrid::HD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},   // Tawthalin full moon
+      {2019, 10, 12, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waxing 14
+      {2020, 10, 30, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waxing 14
+      {2021, 10, 19, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waxing 14
+      {2019, 10, 13, &MonthGrid::HD, "အဘိဓမၼာေန႔"},         // Thadingyut full moon
+      {2020, 10, 31, &MonthGrid::HD, "အဘိဓမၼာေန႔"},         // Thadingyut full moon
+      {2021, 10, 20, &MonthGrid::HD, "အဘိဓမၼာေန႔"},         // Thadingyut full moon
+      {2019, 10, 14, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waning 1
+      {2020, 11, 1, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},         // Thadingyut waning 1
+      {2021, 10, 21, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waning 1
+      {2019, 11, 10, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Tazaungmon waxing 14
+      {2020, 11, 28, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Tazaungmon waxing 14
+      {2021, 11, 17, &MonthGrid::HD, "အစိုးရရံုးပိတ္ရက္"},        // Tazaungmon waxing 14
+      {2019, 11, 11, &MonthGrid::HD, "သာမညဖလေန႔"},         // Tazaungmon full moon
+      {2020, 11, 29, &MonthGrid::HD, "သာမညဖလေန႔"},         // Tazaungmon full moon
+      {2021, 11, 18, &MonthGrid::HD, "သာမညဖလေန႔"},         // Tazaungmon full moon
+      {2019, 11, 21, &MonthGrid::HD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},   // Tazaungmon waning 10
+      {2020, 12, 9, &MonthGrid::HD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},    // Tazaungmon waning 10
+      {2021, 11, 28, &MonthGrid::HD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},   // Tazaungmon waning 10
       {2019, 12, 11, &MonthGrid::HD2, "ဓမၼစာဆိုေတာ္မ်ားေန႔"},  // Nadaw full moon (segment end)
       {2020, 12, 29, &MonthGrid::HD2, "ဓမၼစာဆိုေတာ္မ်ားေန႔"},  // Nadaw full moon (segment end)
       {2021, 12, 18, &MonthGrid::HD2, "ဓမၼစာဆိုေတာ္မ်ားေန႔"},  // Nadaw full moon (segment end)
-      {2019, 12, 26, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},  // Pyatho waxing 1 (segment end)
+      {2019, 12, 26, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},         // Pyatho waxing 1 (segment end)
   };
   for (const HolidayCase& c : cases) {
     if (overwritten(c)) continue;
@@ -113,7 +113,7 @@ TEST(Holidays, LaterGroupsWinAndOtherSlotsStay) {
   static const std::string kMothersAndChildren = with_vowel_before_la("မိခင္ႏွင့္ ကလးမ်ားေန႔");
   const HolidayCase cases[] = {
       {2019, 2, 20, &MonthGrid::HD2, "ခ်င္းအမ်ိဳးသားေန႔"},  // Chin National Day over Mon National Day
-      {2021, 3, 27, &MonthGrid::HD, "တပ္မေတာ္ေန႔"},   // Armed Forces Day over the full moon
+      {2021, 3, 27, &MonthGrid::HD, "တပ္မေတာ္ေန႔"},      // Armed Forces Day over the full moon
       {2020, 4, 7, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},
       {2020, 4, 7, &MonthGrid::HD3, "World:က်န္းမာေရးေန႔"},
       {2020, 4, 10, &MonthGrid::HD, "အစားထိုး ပိတ္ရက္"},

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "scene_harness.h"
 #include "screen/control_texts.h"
 #include "screen/layout.h"
-#include "scene_harness.h"
 
 namespace myancal {
 namespace {

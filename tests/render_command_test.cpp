@@ -1,3 +1,5 @@
+#include "app/render_command.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/render_command.h"
 
 namespace myancal {
 namespace {
@@ -122,12 +122,12 @@ TEST_F(RenderTest, AMalformedEventLineStopsTheRunWithItsNumber) {
 }
 
 TEST_F(RenderTest, StateReportsLinksDialogsAndTheFinalValues) {
-  const RenderRun r = render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off",
-                              "--state", "--events",
-                              events("200 press 1790 1022\n200 release 1790 1022\n"
-                                     "210 network off\n"
-                                     "220 press 1790 1022\n220 release 1790 1022\n"
-                                     "230 dialog-close\n")});
+  const RenderRun r =
+      render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off", "--state", "--events",
+              events("200 press 1790 1022\n200 release 1790 1022\n"
+                     "210 network off\n"
+                     "220 press 1790 1022\n220 release 1790 1022\n"
+                     "230 dialog-close\n")});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto lines = r.lines();
   ASSERT_EQ(lines.size(), 3u) << r.out;
@@ -146,16 +146,15 @@ TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
   EXPECT_FALSE(fs::exists(png));
   EXPECT_NE(r.err.find("no PNG"), std::string::npos);
 
-  r = render({png, "--state", "--frames", "50",
-              "--events", events("3 press 1790 890\n3 release 1790 890\n")});  // Exit
+  r = render({png, "--state", "--frames", "50", "--events",
+              events("3 press 1790 890\n3 release 1790 890\n")});  // Exit
   EXPECT_NE(r.lines().back().find("frames=5 quit=1"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::exists(png));
 }
 
 TEST_F(RenderTest, SimulatedAdsReportSixtyFramesAfterTheLoad) {
-  const RenderRun r =
-      render({path("x.png"), "--trace-ads", "--frames", "200",
-              "--events", events("62 ad-close\n100 network off\n100 press 1090 890\n")});
+  const RenderRun r = render({path("x.png"), "--trace-ads", "--frames", "200", "--events",
+                              events("62 ad-close\n100 network off\n100 press 1090 890\n")});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto lines = r.lines();
   const auto has = [&](const std::string& l) {

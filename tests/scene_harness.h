@@ -19,11 +19,21 @@ inline SceneSettings test_settings() {
            "ca-app-pub-1111111111111111/0000000002", "ca-app-pub-1111111111111111/0000000003"}};
 }
 
-inline InputEvent press(float x, float y) { return {InputEvent::kPress, x, y}; }
-inline InputEvent release(float x, float y) { return {InputEvent::kRelease, x, y}; }
-inline InputEvent move(float x, float y) { return {InputEvent::kMove, x, y}; }
-inline InputEvent back_down() { return {InputEvent::kBackDown}; }
-inline InputEvent back_up() { return {InputEvent::kBackUp}; }
+inline InputEvent press(float x, float y) {
+  return {InputEvent::kPress, x, y};
+}
+inline InputEvent release(float x, float y) {
+  return {InputEvent::kRelease, x, y};
+}
+inline InputEvent move(float x, float y) {
+  return {InputEvent::kMove, x, y};
+}
+inline InputEvent back_down() {
+  return {InputEvent::kBackDown};
+}
+inline InputEvent back_up() {
+  return {InputEvent::kBackUp};
+}
 
 // A scene on fakes, driven frame by frame as a user would drive it.
 class SceneHarness {

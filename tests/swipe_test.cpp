@@ -9,9 +9,9 @@ using namespace testing;
 
 struct SwipeCase {
   const char* name;
-  int year, month;          // displayed before the drag
-  bool first_drag;          // the calendar still at its creation place, y 280
-  float dx, dy;             // pointer movement from the press
+  int year, month;  // displayed before the drag
+  bool first_drag;  // the calendar still at its creation place, y 280
+  float dx, dy;     // pointer movement from the press
   int want_year, want_month;
   bool stepped;
 };
@@ -63,7 +63,7 @@ TEST(Swipe, OneStepPerDragAndTheGridFollowsOneFrameLater) {
   h.frame({move(600, 500)});  // next month, at the end of this frame's update
   EXPECT_EQ(h.state().D_Month, 5);
   EXPECT_NE(h.canvas.find_text("2020 APRIL"), nullptr);  // this frame still shows April
-  h.frame({move(100, 500)});  // the same touch goes on: no second step
+  h.frame({move(100, 500)});                             // the same touch goes on: no second step
   EXPECT_NE(h.canvas.find_text("2020 MAY"), nullptr);
   h.frame({move(-300, 500)});
   EXPECT_EQ(h.state().D_Month, 5);

@@ -210,6 +210,12 @@ def dialog():
     write_png('dialog.png', img.w, img.h, img.px)
 
 
+def panel():
+    img = Img(1918, 1080)
+    img.fill((255, 255, 255))
+    write_png('panel.png', img.w, img.h, img.px)
+
+
 def ad_banner():
     img = Img(728, 90)
     img.rounded(0, 0, 728, 90, 6, gradient((250, 250, 250), (215, 222, 232), 0, 90))
@@ -231,3 +237,4 @@ if __name__ == '__main__':
     picker_parts()
     dialog()
     ad_banner()
+    panel()

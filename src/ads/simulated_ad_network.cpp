@@ -13,7 +13,9 @@ void SimulatedAdNetwork::initialise(std::string_view interstitial_unit, std::str
   unit_.assign(interstitial_unit);
 }
 
-void SimulatedAdNetwork::load_interstitial() { pending_.push_back({frame_ + delay_, kInterstitial}); }
+void SimulatedAdNetwork::load_interstitial() {
+  pending_.push_back({frame_ + delay_, kInterstitial});
+}
 
 void SimulatedAdNetwork::show_interstitial() {
   if (!interstitial_ready_) return;  // a failed load: nothing to show
@@ -70,11 +72,13 @@ void SimulatedAdNetwork::release(float x, float y) {
 }
 
 void SimulatedAdNetwork::draw(Canvas& canvas) {
-  canvas.draw_image(Image::backdrop, 0, 0, 0, 1, 0x303848, 1);
-  canvas.draw_text(Font::font0, "Advertisement", kCanvasWidth / 2.0f, 420, 0xFFFFFF, 1,
+  canvas.draw_image(Image::panel, 0, 0, 0, 1, 0x20283A, 1);
+  const float box_x = (kCanvasWidth - 1000) / 2.0f, box_y = (kCanvasHeight - 360) / 2.0f;
+  canvas.draw_image(Image::dialog, 0, box_x, box_y, 1, 0xFFFFFF, 1);
+  canvas.draw_text(Font::font0, "Advertisement", kCanvasWidth / 2.0f, box_y + 100, 0x20283A, 1,
                    Align::centre);
   canvas.draw_text(Font::font_M_Month, "a placeholder of the local ad network", kCanvasWidth / 2.0f,
-                   520, 0xC0C0C0, 1, Align::centre);
+                   box_y + 200, 0x606878, 1, Align::centre);
   const Rect b = close_button_rect();
   draw_label_button(canvas, b.x, b.y, "Close", 0xFFFFFF);
 }

@@ -26,8 +26,11 @@ LocalDate local_date_of(std::int64_t utc_ms) {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-RunningClock::RunningClock(std::int64_t start_utc_ms) : offset_ms_(start_utc_ms - system_now_ms()) {}
+RunningClock::RunningClock(std::int64_t start_utc_ms)
+    : offset_ms_(start_utc_ms - system_now_ms()) {}
 
-std::int64_t RunningClock::now_utc_ms() { return system_now_ms() + offset_ms_; }
+std::int64_t RunningClock::now_utc_ms() {
+  return system_now_ms() + offset_ms_;
+}
 
 }  // namespace myancal

@@ -29,8 +29,8 @@ void write_month(std::ostream& out, const CalendarMonth& c, YearMonth ym) {
   const MonthGrid& g = c.grid;
   for (int d = 1; d <= c.Total_days; ++d) {
     const auto i = static_cast<std::size_t>(c.First_day + d - 1);
-    out << prefix << '-' << padded(d, 2) << '\t' << i << '\t' << g.ED[i] << '\t' << g.MD[i]
-        << '\t' << g.MDe[i] << '\t' << g.MM[i] << '\t' << g.DGH[i] << '\t' << g.GB[i] << '\t'
+    out << prefix << '-' << padded(d, 2) << '\t' << i << '\t' << g.ED[i] << '\t' << g.MD[i] << '\t'
+        << g.MDe[i] << '\t' << g.MM[i] << '\t' << g.DGH[i] << '\t' << g.GB[i] << '\t'
         << colour_text(g.DB_C[i]) << '\t' << g.D_Birth_Text[i] << '\t' << g.HD[i] << '\t'
         << g.HD2[i] << '\t' << g.HD3[i] << '\n';
   }

@@ -198,7 +198,8 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     out << "D_Year=" << s.D_Year << " D_Month=" << s.D_Month << " Page=" << s.Page
         << " YY100=" << s.YY100 << " AD_Load=" << s.AD_Load << " Show_Btm=" << s.Show_Btm
         << " MoreApp_y=" << scene.more_app().y << " Facebook_y=" << scene.facebook().y
-        << " picker_i=" << scene.hundred_year_button().i << " frames=" << frames_run << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
+        << " picker_i=" << scene.hundred_year_button().i << " frames=" << frames_run
+        << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
   }
   if (!drawn) {
     err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";

@@ -27,8 +27,8 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
   for (const PickerElement::Role role :
        {PickerElement::kMask, PickerElement::kYearCaption, PickerElement::kMonthCaption,
         PickerElement::kBackTenYears, PickerElement::kBackOneYear, PickerElement::kPrevMonth,
-        PickerElement::kNextMonth, PickerElement::kForwardOneYear,
-        PickerElement::kForwardTenYears, PickerElement::kOk}) {
+        PickerElement::kNextMonth, PickerElement::kForwardOneYear, PickerElement::kForwardTenYears,
+        PickerElement::kOk}) {
     add<PickerElement>(ctx_, role);
   }
   more_app_ = add<LinkButton>(ctx_, LinkButton::kMoreApp, settings.more_app_url);

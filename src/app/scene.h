@@ -28,8 +28,7 @@ struct SceneSettings {
 // drawing: later objects draw on top; the ad banner, then overlays, last.
 class Scene {
  public:
-  Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
-        const SceneSettings& settings);
+  Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui, const SceneSettings& settings);
 
   void add_overlay(Overlay& overlay) { overlays_.push_back(&overlay); }
   void add_band(Band& band) { bands_.push_back(&band); }

@@ -44,10 +44,10 @@ bool parse_line(const std::vector<std::string>& w, ScriptedEvent& e, std::string
     return true;
   }
   if (verb == "back" || verb == "network") {
-    const bool first = verb == "back" ? (w.size() == 3 && w[2] == "down")
-                                      : (w.size() == 3 && w[2] == "on");
-    const bool second = verb == "back" ? (w.size() == 3 && w[2] == "up")
-                                       : (w.size() == 3 && w[2] == "off");
+    const bool first =
+        verb == "back" ? (w.size() == 3 && w[2] == "down") : (w.size() == 3 && w[2] == "on");
+    const bool second =
+        verb == "back" ? (w.size() == 3 && w[2] == "up") : (w.size() == 3 && w[2] == "off");
     if (!first && !second) {
       why = verb == "back" ? "back takes down or up" : "network takes on or off";
       return false;

@@ -27,8 +27,7 @@ std::optional<std::int64_t> parse_instant(std::string_view t) {
     return std::nullopt;
   }
   const auto y = digits(t.substr(0, 4)), mo = digits(t.substr(5, 2)), d = digits(t.substr(8, 2));
-  const auto h = digits(t.substr(11, 2)), mi = digits(t.substr(14, 2)),
-             s = digits(t.substr(17, 2));
+  const auto h = digits(t.substr(11, 2)), mi = digits(t.substr(14, 2)), s = digits(t.substr(17, 2));
   if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
   if (*y < 1 || *mo < 1 || *mo > 12 || *d < 1 || *d > days_in_month(*y, *mo) || *h > 23 ||
       *mi > 59 || *s > 59) {

@@ -1,5 +1,6 @@
 #include "app/window_command.h"
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,10 +51,18 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
     err << "myancal: " << error << '\n';
     return 2;
   }
+  constexpr const char* kNoDisplay =
+      "myancal: no display to open a window on; `myancal render FILE.png` draws a frame "
+      "without one\n";
+  // SDL would fall back to a driver that shows nothing; only an explicit choice may use it.
+  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driver_chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    err << kNoDisplay;
+    return 2;
+  }
   SdlSession sdl(true);
-  if (!sdl.ok()) {
-    err << "myancal: no display to open a window on (" << sdl.error()
-        << "); `myancal render FILE.png` draws a frame without one\n";
+  if (!sdl.ok() || (!driver_chosen && !has_real_display())) {
+    err << kNoDisplay;
     return 2;
   }
   SdlWindow window;

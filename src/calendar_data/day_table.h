@@ -54,16 +54,51 @@ struct MonthRun {
 };
 
 // Each segment runs from a Nadaw to the second Pyatho after it.
-inline constexpr std::array<MonthRun, 14> kCommonSegment = {
-    {{9, 29}, {10, 30}, {11, 29}, {12, 30}, {1, 29}, {2, 30}, {3, 29},
-     {4, 30}, {5, 29}, {6, 30}, {7, 29}, {8, 30}, {9, 29}, {10, 30}}};
-inline constexpr std::array<MonthRun, 15> kLittleWatatSegment = {
-    {{9, 29}, {10, 30}, {11, 29}, {12, 30}, {1, 29}, {2, 30}, {3, 29}, {13, 30},
-     {14, 30}, {5, 29}, {6, 30}, {7, 29}, {8, 30}, {9, 29}, {10, 30}}};
+inline constexpr std::array<MonthRun, 14> kCommonSegment = {{{9, 29},
+                                                             {10, 30},
+                                                             {11, 29},
+                                                             {12, 30},
+                                                             {1, 29},
+                                                             {2, 30},
+                                                             {3, 29},
+                                                             {4, 30},
+                                                             {5, 29},
+                                                             {6, 30},
+                                                             {7, 29},
+                                                             {8, 30},
+                                                             {9, 29},
+                                                             {10, 30}}};
+inline constexpr std::array<MonthRun, 15> kLittleWatatSegment = {{{9, 29},
+                                                                  {10, 30},
+                                                                  {11, 29},
+                                                                  {12, 30},
+                                                                  {1, 29},
+                                                                  {2, 30},
+                                                                  {3, 29},
+                                                                  {13, 30},
+                                                                  {14, 30},
+                                                                  {5, 29},
+                                                                  {6, 30},
+                                                                  {7, 29},
+                                                                  {8, 30},
+                                                                  {9, 29},
+                                                                  {10, 30}}};
 // As the little watat segment, but Nayon has 30 days.
-inline constexpr std::array<MonthRun, 15> kBigWatatSegment = {
-    {{9, 29}, {10, 30}, {11, 29}, {12, 30}, {1, 29}, {2, 30}, {3, 30}, {13, 30},
-     {14, 30}, {5, 29}, {6, 30}, {7, 29}, {8, 30}, {9, 29}, {10, 30}}};
+inline constexpr std::array<MonthRun, 15> kBigWatatSegment = {{{9, 29},
+                                                               {10, 30},
+                                                               {11, 29},
+                                                               {12, 30},
+                                                               {1, 29},
+                                                               {2, 30},
+                                                               {3, 30},
+                                                               {13, 30},
+                                                               {14, 30},
+                                                               {5, 29},
+                                                               {6, 30},
+                                                               {7, 29},
+                                                               {8, 30},
+                                                               {9, 29},
+                                                               {10, 30}}};
 
 template <std::size_t N>
 constexpr int fill_segment(std::array<DayRow, kDayTableRows + 1>& rows, int next,
@@ -72,7 +107,7 @@ constexpr int fill_segment(std::array<DayRow, kDayTableRows + 1>& rows, int next
     for (int d = 1; d <= run.length; ++d) {
       // A 29-day month skips 29: its last day is the new moon, 30.
       const int mi = (run.length == 29 && d == 29) ? 30 : d;
-      const std::string_view mei = mi <= 15   ? kMyanmarDayNumber[mi]
+      const std::string_view mei = mi <= 15  ? kMyanmarDayNumber[mi]
                                    : mi < 30 ? kMyanmarDayNumber[mi - 15]
                                              : std::string_view{};
       rows[next++] = DayRow{static_cast<std::uint8_t>(mi), run.month, mei};
@@ -98,6 +133,8 @@ static_assert(kDayTable[413].mi == 30 && kDayTable[414].mi == 1 && kDayTable[414
 static_assert(kDayTable[856].mm == 10 && kDayTable[857].mm == 9 && kDayTable[1300].mi == 30);
 
 // Row k, 1..1300. Callers keep k inside the segment of their year type.
-constexpr const DayRow& day_row(int k) { return kDayTable[static_cast<std::size_t>(k)]; }
+constexpr const DayRow& day_row(int k) {
+  return kDayTable[static_cast<std::size_t>(k)];
+}
 
 }  // namespace myancal

@@ -10,13 +10,13 @@ namespace {
 
 // The signs board 0 gives to Sunday .. Saturday.
 constexpr std::array<std::string_view, 7> kSigns = {
-    "ပုတိဖြား",  // Puti
-    "သိုက္ဖြား",  // Thike
-    "မရဏဖြား",  // Marana
-    "အဓိပတိဖြား",  // Adhipati
-    "ရာဇဖြား",  // Yaza
+    "ပုတိဖြား",     // Puti
+    "သိုက္ဖြား",     // Thike
+    "မရဏဖြား",    // Marana
+    "အဓိပတိဖြား",   // Adhipati
+    "ရာဇဖြား",    // Yaza
     "အထြန္းဖြား",  // Ahtun
-    "ဘဂၤဖြား",  // Binga
+    "ဘဂၤဖြား",    // Binga
 };
 
 }  // namespace

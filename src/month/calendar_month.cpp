@@ -57,7 +57,9 @@ void note_header_month(CalendarMonth& c, int m) {
   }
 }
 
-std::string_view month_name(int m) { return kMyanmarMonthName[static_cast<std::size_t>(m)]; }
+std::string_view month_name(int m) {
+  return kMyanmarMonthName[static_cast<std::size_t>(m)];
+}
 
 // The month of the 1st, then "_ " and each further month the Gregorian month reaches.
 void build_header_line(CalendarMonth& c) {
@@ -105,7 +107,9 @@ void fill_birth_signs(CalendarMonth& c, int year, int month) {
 
 }  // namespace
 
-std::string_view uncovered_years_text() { return kUncoveredYears; }
+std::string_view uncovered_years_text() {
+  return kUncoveredYears;
+}
 
 bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds) {
   format_clock(c.time, utc_seconds);

@@ -12,8 +12,8 @@ constexpr std::string_view kSouth = "နဂါးေခါင္း ေတာင
 
 // By Myanmar month; First and Second Waso count as Waso.
 constexpr std::array<std::string_view, 15> kNagaHead = {
-    "",    kWest, kWest,  kNorth, kNorth, kNorth, kEast, kEast,
-    kEast, kSouth, kSouth, kSouth, kWest, kNorth, kNorth,
+    "",    kWest,  kWest,  kNorth, kNorth, kNorth, kEast,  kEast,
+    kEast, kSouth, kSouth, kSouth, kWest,  kNorth, kNorth,
 };
 
 enum Mark { kNone, kYatyaza, kPyathada, kYatyazaPyathada };
@@ -41,8 +41,8 @@ constexpr std::array<std::array<Mark, 7>, 4> kMarksByCycle = {{
 DayOmen day_omen(int myanmar_month, int weekday) {
   if (myanmar_month < 1 || myanmar_month > 14) return {};
   const int cycle = myanmar_month >= 13 ? 3 : (myanmar_month - 1) % 4;
-  DayOmen omen = kOmen[kMarksByCycle[static_cast<std::size_t>(cycle)]
-                                    [static_cast<std::size_t>(weekday)]];
+  DayOmen omen =
+      kOmen[kMarksByCycle[static_cast<std::size_t>(cycle)][static_cast<std::size_t>(weekday)]];
   omen.DGH = kNagaHead[static_cast<std::size_t>(myanmar_month)];
   return omen;
 }

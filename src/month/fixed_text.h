@@ -24,8 +24,8 @@ class FixedText {
   FixedText& append_number(long long v) {
     char digits[24];
     std::size_t n = 0;
-    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
-                                 : static_cast<unsigned long long>(v);
+    unsigned long long u =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     do {
       digits[n++] = static_cast<char>('0' + u % 10);
       u /= 10;

@@ -19,17 +19,17 @@ struct MonthGrid {
   template <typename T>
   using Cells = std::array<T, kGridCells>;
 
-  Cells<int> ED{};                 // Gregorian day, 0 in an empty cell
-  Cells<int> MD{};                 // Myanmar day number, 1..30
-  Cells<std::string_view> MDe{};   // Myanmar day text
-  Cells<int> MM{};                 // Myanmar month, 1..14
-  Cells<std::string_view> DGH{};   // Naga head direction
-  Cells<std::string_view> GB{};    // Yatyaza or Pyathada mark
-  Cells<Colour> DB_C{};            // colour of GB
+  Cells<int> ED{};                // Gregorian day, 0 in an empty cell
+  Cells<int> MD{};                // Myanmar day number, 1..30
+  Cells<std::string_view> MDe{};  // Myanmar day text
+  Cells<int> MM{};                // Myanmar month, 1..14
+  Cells<std::string_view> DGH{};  // Naga head direction
+  Cells<std::string_view> GB{};   // Yatyaza or Pyathada mark
+  Cells<Colour> DB_C{};           // colour of GB
   Cells<std::string_view> D_Birth_Text{};
-  Cells<std::string_view> HD{};    // public holiday
-  Cells<std::string_view> HD2{};   // second holiday or observance
-  Cells<std::string_view> HD3{};   // third observance
+  Cells<std::string_view> HD{};   // public holiday
+  Cells<std::string_view> HD2{};  // second holiday or observance
+  Cells<std::string_view> HD3{};  // third observance
 };
 
 }  // namespace myancal

@@ -29,8 +29,9 @@ enum class Image : std::uint8_t {
   picker_caption,   // plate under the picker's year and month captions
   dialog,           // the app's own dialog box
   ad_banner,        // the local ad network's banner placeholder
+  panel,            // a plain white screen, tinted: the back of full-screen layers
 };
-inline constexpr int kImageCount = 13;
+inline constexpr int kImageCount = 14;
 
 enum class Align : std::uint8_t { left, centre, right };
 

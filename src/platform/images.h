@@ -19,10 +19,11 @@ struct ImageInfo {
   int frames;
   int origin_x;
   int origin_y;
+  bool opaque = false;  // every pixel opaque: drawn at full alpha it needs no blending
 };
 
 inline constexpr std::array<ImageInfo, kImageCount> kImages = {{
-    {"backdrop.png", kCanvasWidth, kCanvasHeight, 1, 0, 0},
+    {"backdrop.png", kCanvasWidth, kCanvasHeight, 1, 0, 0, true},
     {"calendar_region.png", 1918, 780, 1, 0, 0},
     {"sprite0.png", 274, 130, 1, 0, 0},
     {"sprite1.png", 40, 40, 1, 40, 0},  // moon icons hang left of their point
@@ -35,6 +36,7 @@ inline constexpr std::array<ImageInfo, kImageCount> kImages = {{
     {"picker_caption.png", 820, 80, 1, 410, 40},
     {"dialog.png", 1000, 360, 1, 0, 0},
     {"ad_banner.png", 728, 90, 1, 0, 0},
+    {"panel.png", kCanvasWidth, kCanvasHeight, 1, 0, 0, true},
 }};
 
 constexpr const ImageInfo& image_info(Image image) {

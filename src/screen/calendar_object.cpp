@@ -126,8 +126,7 @@ void CalendarObject::draw(Canvas& canvas) {
 
   const MonthGrid& g = month_.grid;
   const LocalDate today = ctx_.clock.local_today();
-  const bool current_month =
-      ctx_.state.D_Year == today.year && ctx_.state.D_Month == today.month;
+  const bool current_month = ctx_.state.D_Year == today.year && ctx_.state.D_Month == today.month;
   for (int i = 0; i < kGridCells; ++i) {
     const auto u = static_cast<std::size_t>(i);
     const float X = kCellWidth * static_cast<float>(i % 7);
@@ -138,9 +137,7 @@ void CalendarObject::draw(Canvas& canvas) {
     }
     if (g.ED[u] != 0) {
       const int column = i % 7;
-      const Rgb colour = !g.HD[u].empty() || column == 0 ? kHoliday
-                         : column == 6                  ? kBlue
-                                                        : kBlack;
+      const Rgb colour = !g.HD[u].empty() || column == 0 ? kHoliday : column == 6 ? kBlue : kBlack;
       SmallText day;
       day.append_number(g.ED[u]);
       canvas.draw_text(Font::font_ED, day.view(), X + 40, Y, colour, 1, Align::centre);
@@ -179,8 +176,7 @@ void CalendarObject::draw_calendar_face(Canvas& canvas, int i, float X, float Y)
   };
 
   if (md == 15 || md == 30) {
-    canvas.draw_image(md == 15 ? Image::sprite1 : Image::sprite2, 0, X + 265, Y + 10, 1, kWhite,
-                      1);
+    canvas.draw_image(md == 15 ? Image::sprite1 : Image::sprite2, 0, X + 265, Y + 10, 1, kWhite, 1);
     label(md == 15 ? texts::kFullMoon : texts::kNewMoon);
   } else if (md == 8 || md == 23) {
     day_text(kHoliday);

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 7> kDay = {
 
 // Short month names by Myanmar month number; 0 is no month.
 inline constexpr std::array<std::string_view, 15> kShortMonth = {
-    "",        "ခူး", "ဆုန္", "ယုန္", "ဆုိ", "ေခါင္", "လင္း", "ကၽြတ္",
+    "",    "ခူး", "ဆုန္",  "ယုန္", "ဆုိ",     "ေခါင္", "လင္း",  "ကၽြတ္",
     "မုန္း", "နတ္", "ျပာ", "ပို႔", "ေပါင္း", "(ပ)ဆုိ", "(ဒု)ဆုိ",
 };
 

@@ -19,12 +19,13 @@ inline constexpr std::string_view kClose = ")";
 
 // Burmese names of the Gregorian months, 1..12.
 inline constexpr std::array<std::string_view, 13> kMonthName = {
-    "",         "ဇန္န၀ါရီလ", "ေဖေဖာ္၀ါရီလ", "မတ္လ", "ဧၿပီလ", "ေမလ", "ဇြန္လ",
-    "ဇူလွိဳင္လ", "ၾသဂုတ္လ", "စက္တင္ဘာ", "ေအာက္တိုဘာလ", "ႏို၀င္ဘာလ", "ဒီဇင္ဘာလ",
+    "",     "ဇန္န၀ါရီလ", "ေဖေဖာ္၀ါရီလ", "မတ္လ",      "ဧၿပီလ",   "ေမလ",    "ဇြန္လ",
+    "ဇူလွိဳင္လ", "ၾသဂုတ္လ",   "စက္တင္ဘာ",    "ေအာက္တိုဘာလ", "ႏို၀င္ဘာလ", "ဒီဇင္ဘာလ",
 };
 
 inline constexpr std::string_view kMoreApp = " MoreApp ";
 inline constexpr std::string_view kFacebook = " Facebook ";
-inline constexpr std::string_view kNoInternet = " No Internet! Please turn on Wifi or Mobile Network.";
+inline constexpr std::string_view kNoInternet =
+    " No Internet! Please turn on Wifi or Mobile Network.";
 
 }  // namespace myancal::control_texts

@@ -107,7 +107,9 @@ PickerElement::PickerElement(ScreenContext& ctx, Role role) : ctx_(ctx), role_(r
   }
 }
 
-void PickerElement::update() { x = static_cast<float>(ctx_.state.YY100) + offset_; }
+void PickerElement::update() {
+  x = static_cast<float>(ctx_.state.YY100) + offset_;
+}
 
 std::string_view PickerElement::caption() const {
   const SharedState& s = ctx_.state;

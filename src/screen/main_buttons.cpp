@@ -53,8 +53,7 @@ void TodayButton::draw(Canvas& canvas) {
   draw_label_button(canvas, x, y, texts::kToday, 0x008000);
 }
 
-ExitButton::ExitButton(ScreenContext& ctx)
-    : x(layout::kExitX), y(layout::kButtonRowY), ctx_(ctx) {
+ExitButton::ExitButton(ScreenContext& ctx) : x(layout::kExitX), y(layout::kButtonRowY), ctx_(ctx) {
   const LocalDate today = ctx_.clock.local_today();
   ctx_.state.D_Year = today.year;
   ctx_.state.D_Month = today.month;
@@ -68,6 +67,8 @@ void ExitButton::update() {
   if (countdown > 0 && --countdown == 1) ctx_.system.quit();
 }
 
-void ExitButton::draw(Canvas& canvas) { draw_label_button(canvas, x, y, texts::kExit, 0xFF0000); }
+void ExitButton::draw(Canvas& canvas) {
+  draw_label_button(canvas, x, y, texts::kExit, 0xFF0000);
+}
 
 }  // namespace myancal

@@ -30,9 +30,7 @@ struct ScreenContext {
 
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const {
-    return px >= x && px < x + w && py >= y && py < y + h;
-  }
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
 // The rectangle an image covers when drawn at (x, y).

@@ -7,7 +7,9 @@
 namespace myancal {
 namespace {
 
-Uint8 channel(Rgb c, int shift) { return static_cast<Uint8>((c >> shift) & 0xFF); }
+Uint8 channel(Rgb c, int shift) {
+  return static_cast<Uint8>((c >> shift) & 0xFF);
+}
 
 Uint8 alpha_byte(float alpha) {
   const float a = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
@@ -32,8 +34,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(SDL_Renderer* renderer, const Asset
     const FontFile& f = assets.fonts[i];
     canvas->fonts_[i] = TTF_OpenFont(f.path.c_str(), f.size);
     if (!canvas->fonts_[i]) {
-      error = "cannot load font " + f.path + " (Debian package " + f.package +
-              "): " + TTF_GetError();
+      error =
+          "cannot load font " + f.path + " (Debian package " + f.package + "): " + TTF_GetError();
       return nullptr;
     }
     // HarfBuzz's Zawgyi mode keeps the visual order the text is typed in.
@@ -66,12 +68,13 @@ void SdlCanvas::draw_image(Image image, int frame, float x, float y, float scale
   SDL_Texture* texture = images_[static_cast<std::size_t>(image)];
   const int f = frame < 0 || frame >= info.frames ? 0 : frame;
   const SDL_Rect src{f * info.frame_width, 0, info.frame_width, info.frame_height};
-  const SDL_FRect dst{x - static_cast<float>(info.origin_x) * scale,
-                      y - static_cast<float>(info.origin_y) * scale,
-                      static_cast<float>(info.frame_width) * scale,
-                      static_cast<float>(info.frame_height) * scale};
+  const SDL_FRect dst{
+      x - static_cast<float>(info.origin_x) * scale, y - static_cast<float>(info.origin_y) * scale,
+      static_cast<float>(info.frame_width) * scale, static_cast<float>(info.frame_height) * scale};
   SDL_SetTextureColorMod(texture, channel(tint, 16), channel(tint, 8), channel(tint, 0));
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
+  SDL_SetTextureBlendMode(texture,
+                          info.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 

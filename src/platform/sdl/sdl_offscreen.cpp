@@ -1,14 +1,17 @@
 #include "platform/sdl/sdl_offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
 
 #include "platform/images.h"
 
 namespace myancal {
 
 OffscreenTarget::OffscreenTarget() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
-                                            SDL_PIXELFORMAT_ARGB8888);
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
 }
 
@@ -17,10 +20,54 @@ OffscreenTarget::~OffscreenTarget() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+namespace {
+
+// A fast, light compression: most of a one-frame render would otherwise go into the PNG.
+bool write_png(std::FILE* f, const SDL_Surface* s) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_byte> row(static_cast<std::size_t>(s->w) * 3);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_compression_level(png, 3);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 argb = px[x];
+      row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(argb >> 16);
+      row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(argb >> 8);
+      row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(argb);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
 bool OffscreenTarget::save_png(const std::string& path, std::string& error) {
   SDL_RenderFlush(renderer_);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = "cannot write " + path;
+    return false;
+  }
+  const bool written = write_png(f, surface_);
+  if (std::fclose(f) != 0 || !written) {
+    std::remove(path.c_str());
+    error = "cannot write " + path;
     return false;
   }
   return true;

@@ -25,6 +25,11 @@ SdlSession::SdlSession(bool with_video) {
   img_ = true;
 }
 
+bool has_real_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 SdlSession::~SdlSession() {
   if (img_) IMG_Quit();
   if (ttf_) TTF_Quit();

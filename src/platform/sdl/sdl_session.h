@@ -21,4 +21,7 @@ class SdlSession {
   bool sdl_ = false, ttf_ = false, img_ = false;
 };
 
+// False when the video driver SDL chose draws nowhere (offscreen, dummy).
+bool has_real_display();
+
 }  // namespace myancal

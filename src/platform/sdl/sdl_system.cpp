@@ -8,9 +8,13 @@
 
 namespace myancal {
 
-void SdlSystem::keep_awake() { SDL_DisableScreenSaver(); }
+void SdlSystem::keep_awake() {
+  SDL_DisableScreenSaver();
+}
 
-bool SdlSystem::network_connected() { return any_network_interface_up(); }
+bool SdlSystem::network_connected() {
+  return any_network_interface_up();
+}
 
 void SdlSystem::open_url(std::string_view url) {
   // The result is not checked: the system browser reports its own failures.

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
+
 #include "platform/images.h"
 
 namespace myancal {
@@ -10,13 +12,26 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const char* title, std::string& error) {
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kCanvasWidth / 2, kCanvasHeight / 2,
+  // Three quarters of the screen, the canvas's shape; never so small that the ad banner,
+  // whose size is in the window's own pixels, would cover the buttons.
+  constexpr int kMinWidth = 1280, kMinHeight = 720;
+  int w = kMinWidth, h = kMinHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    w = std::max(kMinWidth, usable.w * 3 / 4);
+    h = w * kCanvasHeight / kCanvasWidth;
+    if (h > usable.h) {
+      h = std::max(kMinHeight, usable.h * 9 / 10);
+      w = h * kCanvasWidth / kCanvasHeight;
+    }
+  }
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -46,19 +61,19 @@ void SdlWindow::poll(std::vector<InputEvent>& out) {
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouse_down_ = true;
-        out.push_back({InputEvent::kPress, static_cast<float>(e.button.x),
-                       static_cast<float>(e.button.y)});
+        out.push_back(
+            {InputEvent::kPress, static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouse_down_ = false;
-        out.push_back({InputEvent::kRelease, static_cast<float>(e.button.x),
-                       static_cast<float>(e.button.y)});
+        out.push_back(
+            {InputEvent::kRelease, static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-        out.push_back({InputEvent::kMove, static_cast<float>(e.motion.x),
-                       static_cast<float>(e.motion.y)});
+        out.push_back(
+            {InputEvent::kMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -105,6 +120,8 @@ void SdlWindow::present() {
   last_present_ = SDL_GetTicks64();
 }
 
-void SdlWindow::gui_size(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+void SdlWindow::gui_size(int& w, int& h) const {
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
 
 }  // namespace myancal

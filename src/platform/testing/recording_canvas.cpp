@@ -4,16 +4,16 @@ namespace myancal {
 
 void RecordingCanvas::draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
                                  float alpha) {
-  calls_.push_back({Call::kImage, image, frame, Font::font0, x, y, scale, tint, alpha,
-                    Align::left, 0, 0});
+  calls_.push_back(
+      {Call::kImage, image, frame, Font::font0, x, y, scale, tint, alpha, Align::left, 0, 0});
 }
 
 void RecordingCanvas::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
                                 float alpha, Align align) {
   const std::size_t offset = texts_.size();
   texts_.append(text);
-  calls_.push_back({Call::kText, Image::backdrop, 0, font, x, y, 1.0f, colour, alpha, align,
-                    offset, text.size()});
+  calls_.push_back({Call::kText, Image::backdrop, 0, font, x, y, 1.0f, colour, alpha, align, offset,
+                    text.size()});
 }
 
 void RecordingCanvas::clear() {

@@ -31,7 +31,9 @@ class RecordingCanvas final : public Canvas {
 
   void clear();
   const std::vector<Call>& calls() const { return calls_; }
-  std::string_view text(const Call& c) const { return {texts_.data() + c.text_offset, c.text_size}; }
+  std::string_view text(const Call& c) const {
+    return {texts_.data() + c.text_offset, c.text_size};
+  }
 
   // Draws the recorded frame onto another canvas.
   void replay(Canvas& target) const;

@@ -1,0 +1,121 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "ads/simulated_ad_network.h"
+#include "alloc_counter.h"
+#include "app/clocks.h"
+#include "app/scene.h"
+#include "platform/assets.h"
+#include "platform/images.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/testing/fake_system.h"
+#include "platform/testing/recording_canvas.h"
+
+namespace {
+
+using namespace myancal;
+using myancal::bench::allocation_count;
+
+SceneSettings settings() {
+  return {"https://store.example/store/apps/developer?id=Maker",
+          "https://www.facebook.com/p",
+          {"ca-app-pub-0000000000000000~0000000000", "ca-app-pub-0000000000000000/0000000001",
+           "ca-app-pub-0000000000000000/0000000002", "ca-app-pub-0000000000000000/0000000003"}};
+}
+
+constexpr std::int64_t kApril2020 = 1586919600000;  // a month with holidays on both faces
+
+struct World {
+  FrameClock clock{kApril2020};
+  FakeSystem system;
+  SilentAdNetwork ads;
+  CanvasGuiLayer gui;
+  Scene scene{clock, system, ads, gui, settings()};
+};
+
+void BM_CalendarDrawIntoRecordingCanvas(benchmark::State& state) {
+  World w;
+  w.scene.state().Page = static_cast<int>(state.range(0));
+  RecordingCanvas canvas;
+  w.scene.update();
+  for (int k = 0; k < 3; ++k) {  // let the recording's buffers reach their size
+    canvas.clear();
+    w.scene.calendar().draw(canvas);
+  }
+  const std::size_t before = allocation_count();
+  for (auto _ : state) {
+    canvas.clear();
+    w.scene.calendar().draw(canvas);
+    benchmark::DoNotOptimize(canvas.calls().data());
+  }
+  state.counters["allocs_per_draw"] = benchmark::Counter(
+      static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CalendarDrawIntoRecordingCanvas)->Arg(0)->Arg(1);
+
+// Update, draw and present of the whole scene at 1918 x 1080, the text cache warm.
+void run_frames(benchmark::State& state, SDL_Renderer* renderer, bool present) {
+  std::string error;
+  const auto assets = find_assets(nullptr, error);
+  if (!assets) return state.SkipWithError(error.c_str());
+  auto canvas = SdlCanvas::create(renderer, *assets, error);
+  if (!canvas) return state.SkipWithError(error.c_str());
+  World w;
+  w.gui.set_canvas(canvas.get());
+  const auto frame = [&] {
+    w.scene.update();
+    canvas->begin_frame();
+    w.scene.draw(*canvas);
+    if (present) {
+      SDL_RenderPresent(renderer);
+    } else {
+      SDL_RenderFlush(renderer);
+    }
+    w.clock.next_frame();
+  };
+  for (int k = 0; k < 120; ++k) frame();  // warm: two clock texts and every other text
+  const auto renders_before = canvas->text_cache().renders();
+  for (auto _ : state) frame();
+  state.counters["text_renders_per_frame"] =
+      benchmark::Counter(static_cast<double>(canvas->text_cache().renders() - renders_before) /
+                         static_cast<double>(state.iterations()));
+}
+
+void BM_WholeFrameSoftware(benchmark::State& state) {
+  SdlSession sdl(false);
+  OffscreenTarget target;
+  if (!sdl.ok() || !target.ok()) return state.SkipWithError("no software renderer");
+  run_frames(state, target.renderer(), false);
+}
+BENCHMARK(BM_WholeFrameSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_WholeFrameAcceleratedOffscreen(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SdlSession sdl(true);
+  if (!sdl.ok()) return state.SkipWithError(sdl.error().c_str());
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kCanvasWidth, kCanvasHeight, 0);
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!renderer) {
+    if (window) SDL_DestroyWindow(window);
+    return state.SkipWithError(SDL_GetError());
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer, &info);
+  state.SetLabel(info.name);
+  SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+  run_frames(state, renderer, true);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_WholeFrameAcceleratedOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
