@@ -171,6 +171,27 @@ TEST_F(RenderTest, SimulatedAdsReportSixtyFramesAfterTheLoad) {
   EXPECT_TRUE(has("161 show_interstitial"));
 }
 
+// The device's month comes from the instant in the device's zone, also before 1970.
+TEST_F(RenderTest, StartsOnTheLocalMonthOfTheInstant) {
+  struct Case {
+    const char* at;
+    const char* tz;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"2020-12-31T20:00:00Z", "Asia/Yangon", "D_Year=2021 D_Month=1 "},
+      {"2020-12-31T20:00:00Z", "America/New_York", "D_Year=2020 D_Month=12 "},
+      {"1921-01-01T00:00:00Z", "UTC", "D_Year=1921 D_Month=1 "},
+      {"1950-06-15T12:00:00Z", "Europe/London", "D_Year=1950 D_Month=6 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    const RenderRun r = render({path("x.png"), "--at", c.at, "--tz", c.tz, "--state"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lines().back().rfind(c.want, 0), 0u) << r.out;
+  }
+}
+
 TEST_F(RenderTest, AdsOffMakesNoAdNetworkReports) {
   const RenderRun r = render({path("x.png"), "--trace-ads", "--ads", "off", "--frames", "100"});
   ASSERT_EQ(r.status, 0) << r.err;
