@@ -59,6 +59,24 @@ void BM_CalendarDrawIntoRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_CalendarDrawIntoRecordingCanvas)->Arg(0)->Arg(1);
 
+// Every object's update and draw, as the render command runs each frame.
+void BM_SceneUpdateAndDrawIntoRecordingCanvas(benchmark::State& state) {
+  World w;
+  RecordingCanvas canvas;
+  const auto frame = [&] {
+    w.scene.update();
+    canvas.clear();
+    w.scene.draw(canvas);
+    w.clock.next_frame();
+  };
+  for (int k = 0; k < 3; ++k) frame();
+  const std::size_t before = allocation_count();
+  for (auto _ : state) frame();
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SceneUpdateAndDrawIntoRecordingCanvas);
+
 // Update, draw and present of the whole scene at 1918 x 1080, the text cache warm.
 void run_frames(benchmark::State& state, SDL_Renderer* renderer, bool present) {
   std::string error;
