@@ -42,7 +42,8 @@ TEST_F(TextCacheTest, ASteadyFrameRendersNoTextAndColoursShareOneTexture) {
 
 TEST_F(TextCacheTest, ATickingClockCannotGrowTheCache) {
   for (int second = 0; second < 3000; ++second) {
-    const std::string clock = "9:" + std::to_string(second / 60) + ":" + std::to_string(second % 60);
+    const std::string clock =
+        "9:" + std::to_string(second / 60) + ":" + std::to_string(second % 60);
     canvas->draw_text(Font::font_M_Month, clock, 1300, 80, 0xFFFF00, 1, Align::left);
   }
   EXPECT_EQ(canvas->text_cache().renders(), 3000u);

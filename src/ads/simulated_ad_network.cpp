@@ -21,7 +21,7 @@ void SimulatedAdNetwork::show_interstitial() {
   if (!interstitial_ready_) return;  // a failed load: nothing to show
   interstitial_ready_ = false;
   interstitial_shown_ = true;
-  pressed_on_close_ = false;
+  close_.reset();
 }
 
 void SimulatedAdNetwork::add_banner(std::string_view, int) {
@@ -63,12 +63,11 @@ Rect SimulatedAdNetwork::close_button_rect() {
 }
 
 void SimulatedAdNetwork::press(float x, float y) {
-  pressed_on_close_ = close_button_rect().contains(x, y);
+  close_.press(x, y);
 }
 
 void SimulatedAdNetwork::release(float x, float y) {
-  if (pressed_on_close_ && close_button_rect().contains(x, y)) interstitial_shown_ = false;
-  pressed_on_close_ = false;
+  if (close_.release(x, y)) interstitial_shown_ = false;
 }
 
 void SimulatedAdNetwork::draw(Canvas& canvas) {

@@ -62,7 +62,7 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   std::string unit_;
   bool interstitial_ready_ = false;
   bool interstitial_shown_ = false;
-  bool pressed_on_close_ = false;
+  OverlayButton close_{close_button_rect()};
   bool banner_loaded_ = false;
   bool banner_placed_ = false;
   int banner_x_ = 0, banner_y_ = 0;

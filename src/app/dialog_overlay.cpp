@@ -17,16 +17,15 @@ Rect DialogOverlay::button_rect() {
 void DialogOverlay::open(std::string_view text) {
   text_.assign(text);
   open_ = true;
-  pressed_on_button_ = false;
+  ok_.reset();
 }
 
 void DialogOverlay::press(float x, float y) {
-  pressed_on_button_ = button_rect().contains(x, y);
+  ok_.press(x, y);
 }
 
 void DialogOverlay::release(float x, float y) {
-  if (pressed_on_button_ && button_rect().contains(x, y)) open_ = false;
-  pressed_on_button_ = false;
+  if (ok_.release(x, y)) open_ = false;
 }
 
 void DialogOverlay::draw(Canvas& canvas) {

@@ -24,7 +24,7 @@ class DialogOverlay final : public Overlay {
 
  private:
   bool open_ = false;
-  bool pressed_on_button_ = false;
+  OverlayButton ok_{button_rect()};
   std::string text_;
 };
 

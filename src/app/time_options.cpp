@@ -5,29 +5,19 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/digits.h"
 #include "month/civil_date.h"
 
 namespace myancal {
-namespace {
-
-std::optional<int> digits(std::string_view s) {
-  int v = 0;
-  for (const char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
-}  // namespace
-
 std::optional<std::int64_t> parse_instant(std::string_view t) {
   if (t.size() != 20 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' ||
       t[16] != ':' || t[19] != 'Z') {
     return std::nullopt;
   }
-  const auto y = digits(t.substr(0, 4)), mo = digits(t.substr(5, 2)), d = digits(t.substr(8, 2));
-  const auto h = digits(t.substr(11, 2)), mi = digits(t.substr(14, 2)), s = digits(t.substr(17, 2));
+  const auto y = parse_digits(t.substr(0, 4)), mo = parse_digits(t.substr(5, 2)),
+             d = parse_digits(t.substr(8, 2));
+  const auto h = parse_digits(t.substr(11, 2)), mi = parse_digits(t.substr(14, 2)),
+             s = parse_digits(t.substr(17, 2));
   if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
   if (*y < 1 || *mo < 1 || *mo > 12 || *d < 1 || *d > days_in_month(*y, *mo) || *h > 23 ||
       *mi > 59 || *s > 59) {

@@ -1,20 +1,8 @@
 #include "app/year_month_arg.h"
 
+#include "app/digits.h"
+
 namespace myancal {
-namespace {
-
-std::optional<int> parse_digits(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  int v = 0;
-  for (const char ch : s) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + (ch - '0');
-  }
-  return v;
-}
-
-}  // namespace
-
 std::optional<YearMonth> parse_year_month(std::string_view text) {
   if (text.size() != 7 || text[4] != '-') return std::nullopt;
   const auto year = parse_digits(text.substr(0, 4));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "screen/screen_object.h"
 
 namespace myancal {
 
@@ -17,6 +18,24 @@ class Overlay {
 }  // namespace myancal
 
 namespace myancal {
+
+// A button on an overlay: clicked by a release over it that follows a press on it.
+class OverlayButton {
+ public:
+  explicit OverlayButton(Rect rect) : rect_(rect) {}
+  void press(float x, float y) { armed_ = rect_.contains(x, y); }
+  bool release(float x, float y) {
+    const bool clicked = armed_ && rect_.contains(x, y);
+    armed_ = false;
+    return clicked;
+  }
+  void reset() { armed_ = false; }
+  const Rect& rect() const { return rect_; }
+
+ private:
+  Rect rect_;
+  bool armed_ = false;
+};
 
 // A strip drawn over the objects (in GUI pixels) that takes the presses landing on it.
 class Band {
