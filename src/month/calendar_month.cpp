@@ -1,5 +1,7 @@
 #include "month/calendar_month.h"
 
+#include <array>
+
 #include "calendar_data/day_table.h"
 #include "month/birth_signs.h"
 #include "month/civil_date.h"
@@ -10,9 +12,22 @@
 namespace myancal {
 namespace {
 
-constexpr std::string_view kUncoveredYears = "Myanmar dates cover 1921-2060";
-static_assert(kFirstCodeYear == 1921 && kLastCodeYear == 2060,
-              "the text of uncovered years names the covered range");
+// "Myanmar dates cover FIRST-LAST", from the table's own first and last year.
+constexpr std::string_view kCoverPrefix = "Myanmar dates cover ";
+static_assert(kFirstCodeYear >= 1000 && kLastCodeYear <= 9999, "four-digit years");
+constexpr auto kUncoveredYearsText = [] {
+  std::array<char, kCoverPrefix.size() + 9> text{};
+  std::size_t n = 0;
+  for (const char c : kCoverPrefix) text[n++] = c;
+  const auto year = [&](int y) {
+    for (int div = 1000; div > 0; div /= 10) text[n++] = static_cast<char>('0' + y / div % 10);
+  };
+  year(kFirstCodeYear);
+  text[n++] = '-';
+  year(kLastCodeYear);
+  return text;
+}();
+constexpr std::string_view kUncoveredYears{kUncoveredYearsText.data(), kUncoveredYearsText.size()};
 
 void choose_year_code(CalendarMonth& c, int year) {
   const auto code = year_code(year);
