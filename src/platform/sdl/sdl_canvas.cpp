@@ -23,12 +23,18 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(SDL_Renderer* renderer, const Asset
   std::unique_ptr<SdlCanvas> canvas(new SdlCanvas(renderer));
   for (std::size_t i = 0; i < kImages.size(); ++i) {
     const std::string path = assets.images_dir + "/" + std::string(kImages[i].file);
-    canvas->images_[i] = IMG_LoadTexture(renderer, path.c_str());
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) {
+      canvas->surfaces_[i] = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+    if (canvas->surfaces_[i]) {
+      canvas->images_[i] = SDL_CreateTextureFromSurface(renderer, canvas->surfaces_[i]);
+    }
     if (!canvas->images_[i]) {
       error = "cannot load image " + path + ": " + IMG_GetError();
       return nullptr;
     }
-    SDL_SetTextureBlendMode(canvas->images_[i], SDL_BLENDMODE_BLEND);
   }
   for (std::size_t i = 0; i < assets.fonts.size(); ++i) {
     const FontFile& f = assets.fonts[i];
@@ -48,8 +54,12 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(SDL_Renderer* renderer, const Asset
 
 SdlCanvas::~SdlCanvas() {
   texts_.reset();
+  for (auto& [key, texture] : prepared_) SDL_DestroyTexture(texture);
   for (SDL_Texture* t : images_) {
     if (t) SDL_DestroyTexture(t);
+  }
+  for (SDL_Surface* s : surfaces_) {
+    if (s) SDL_FreeSurface(s);
   }
   for (TTF_Font* f : fonts_) {
     if (f) TTF_CloseFont(f);
@@ -61,20 +71,54 @@ void SdlCanvas::begin_frame() {
   SDL_RenderClear(renderer_);
 }
 
+SDL_Texture* SdlCanvas::prepared(Image image, Rgb tint, Uint8 alpha) {
+  const auto index = static_cast<std::size_t>(image);
+  if (tint == 0xFFFFFF && alpha == 255) return images_[index];
+  const auto key = std::pair{image, (tint << 8) | alpha};
+  if (const auto it = prepared_.find(key); it != prepared_.end()) return it->second;
+  constexpr std::size_t kMaxPrepared = 64;  // the app draws a few dozen combinations
+  if (prepared_.size() >= kMaxPrepared) return nullptr;
+  SDL_Surface* copy = SDL_DuplicateSurface(surfaces_[index]);
+  if (!copy) return nullptr;
+  const Uint32 r = channel(tint, 16), g = channel(tint, 8), b = channel(tint, 0);
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+    for (int x = 0; x < copy->w; ++x) {
+      const Uint32 p = px[x];  // ARGB
+      px[x] = (((p >> 24) * alpha / 255) << 24) | ((((p >> 16) & 0xFF) * r / 255) << 16) |
+              ((((p >> 8) & 0xFF) * g / 255) << 8) | ((p & 0xFF) * b / 255);
+    }
+  }
+  SDL_UnlockSurface(copy);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+  SDL_FreeSurface(copy);
+  if (!texture) return nullptr;
+  prepared_.emplace(key, texture);
+  return texture;
+}
+
 void SdlCanvas::draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
                            float alpha) {
   if (alpha <= 0) return;
   const ImageInfo& info = image_info(image);
-  SDL_Texture* texture = images_[static_cast<std::size_t>(image)];
+  const Uint8 a = alpha_byte(alpha);
+  SDL_Texture* texture = prepared(image, tint, a);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  } else {
+    texture = images_[static_cast<std::size_t>(image)];
+    SDL_SetTextureColorMod(texture, channel(tint, 16), channel(tint, 8), channel(tint, 0));
+    SDL_SetTextureAlphaMod(texture, a);
+  }
   const int f = frame < 0 || frame >= info.frames ? 0 : frame;
   const SDL_Rect src{f * info.frame_width, 0, info.frame_width, info.frame_height};
   const SDL_FRect dst{
       x - static_cast<float>(info.origin_x) * scale, y - static_cast<float>(info.origin_y) * scale,
       static_cast<float>(info.frame_width) * scale, static_cast<float>(info.frame_height) * scale};
-  SDL_SetTextureColorMod(texture, channel(tint, 16), channel(tint, 8), channel(tint, 0));
-  SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
   SDL_SetTextureBlendMode(texture,
-                          info.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                          info.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 

@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -32,8 +34,15 @@ class SdlCanvas final : public Canvas {
  private:
   explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  // The image with its colours multiplied by the tint and its alpha by `alpha` once, so
+  // drawing it needs no modulation: the software renderer is fast only without it.
+  // Null when the cache of such copies is full.
+  SDL_Texture* prepared(Image image, Rgb tint, Uint8 alpha);
+
   SDL_Renderer* renderer_;
+  std::array<SDL_Surface*, kImageCount> surfaces_{};
   std::array<SDL_Texture*, kImageCount> images_{};
+  std::map<std::pair<Image, Uint32>, SDL_Texture*> prepared_;
   std::array<TTF_Font*, kFontCount> fonts_{};
   std::unique_ptr<TextCache> texts_;
 };
