@@ -21,20 +21,12 @@ Uint8 alpha_byte(float alpha) {
 std::unique_ptr<SdlCanvas> SdlCanvas::create(SDL_Renderer* renderer, const AssetPaths& assets,
                                              std::string& error) {
   std::unique_ptr<SdlCanvas> canvas(new SdlCanvas(renderer));
-  for (std::size_t i = 0; i < kImages.size(); ++i) {
-    const std::string path = assets.images_dir + "/" + std::string(kImages[i].file);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded) {
-      canvas->surfaces_[i] = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-    }
-    if (canvas->surfaces_[i]) {
-      canvas->images_[i] = SDL_CreateTextureFromSurface(renderer, canvas->surfaces_[i]);
-    }
-    if (!canvas->images_[i]) {
-      error = "cannot load image " + path + ": " + IMG_GetError();
-      return nullptr;
-    }
+  canvas->images_dir_ = assets.images_dir;
+  // The backdrop is drawn in every frame: a broken file shows at start-up, not as a blank.
+  if (!canvas->load(static_cast<std::size_t>(Image::backdrop))) {
+    error = "cannot load image " + assets.images_dir + "/" +
+            std::string(image_info(Image::backdrop).file) + ": " + IMG_GetError();
+    return nullptr;
   }
   for (std::size_t i = 0; i < assets.fonts.size(); ++i) {
     const FontFile& f = assets.fonts[i];
@@ -71,6 +63,20 @@ void SdlCanvas::begin_frame() {
   SDL_RenderClear(renderer_);
 }
 
+bool SdlCanvas::load(std::size_t i) {
+  if (images_[i]) return true;
+  if (failed_[i]) return false;
+  const std::string path = images_dir_ + "/" + std::string(kImages[i].file);
+  if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+    surfaces_[i] = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (surfaces_[i]) images_[i] = SDL_CreateTextureFromSurface(renderer_, surfaces_[i]);
+  failed_[i] = images_[i] == nullptr;
+  if (failed_[i]) SDL_Log("myancal: cannot load image %s: %s", path.c_str(), IMG_GetError());
+  return !failed_[i];
+}
+
 SDL_Texture* SdlCanvas::prepared(Image image, Rgb tint, Uint8 alpha) {
   const auto index = static_cast<std::size_t>(image);
   if (tint == 0xFFFFFF && alpha == 255) return images_[index];
@@ -102,6 +108,19 @@ void SdlCanvas::draw_image(Image image, int frame, float x, float y, float scale
                            float alpha) {
   if (alpha <= 0) return;
   const ImageInfo& info = image_info(image);
+  const SDL_FRect dst{
+      x - static_cast<float>(info.origin_x) * scale, y - static_cast<float>(info.origin_y) * scale,
+      static_cast<float>(info.frame_width) * scale, static_cast<float>(info.frame_height) * scale};
+  // Hidden elements stand off the surface: nothing to draw, nothing to decode. The surface is
+  // the canvas, or the window's own pixels while the GUI layer draws.
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if (w == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (dst.x >= static_cast<float>(w) || dst.y >= static_cast<float>(h) || dst.x + dst.w <= 0 ||
+      dst.y + dst.h <= 0) {
+    return;
+  }
+  if (!load(static_cast<std::size_t>(image))) return;
   const Uint8 a = alpha_byte(alpha);
   SDL_Texture* texture = prepared(image, tint, a);
   if (texture) {
@@ -114,9 +133,6 @@ void SdlCanvas::draw_image(Image image, int frame, float x, float y, float scale
   }
   const int f = frame < 0 || frame >= info.frames ? 0 : frame;
   const SDL_Rect src{f * info.frame_width, 0, info.frame_width, info.frame_height};
-  const SDL_FRect dst{
-      x - static_cast<float>(info.origin_x) * scale, y - static_cast<float>(info.origin_y) * scale,
-      static_cast<float>(info.frame_width) * scale, static_cast<float>(info.frame_height) * scale};
   SDL_SetTextureBlendMode(texture,
                           info.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);

@@ -18,7 +18,7 @@ namespace myancal {
 // Draws on an SDL renderer whose logical size is the canvas.
 class SdlCanvas final : public Canvas {
  public:
-  // Null, with a message, when an image or a font cannot be loaded.
+  // Null, with a message, when a font cannot be loaded. Images are decoded when first drawn.
   static std::unique_ptr<SdlCanvas> create(SDL_Renderer* renderer, const AssetPaths& assets,
                                            std::string& error);
   ~SdlCanvas() override;
@@ -39,7 +39,12 @@ class SdlCanvas final : public Canvas {
   // Null when the cache of such copies is full.
   SDL_Texture* prepared(Image image, Rgb tint, Uint8 alpha);
 
+  // Decodes an image the first time it is drawn; false when it cannot be read.
+  bool load(std::size_t index);
+
   SDL_Renderer* renderer_;
+  std::string images_dir_;
+  std::array<bool, kImageCount> failed_{};
   std::array<SDL_Surface*, kImageCount> surfaces_{};
   std::array<SDL_Texture*, kImageCount> images_{};
   std::map<std::pair<Image, Uint32>, SDL_Texture*> prepared_;
