@@ -110,6 +110,7 @@ TEST_F(RenderTest, AMalformedEventLineStopsTheRunWithItsNumber) {
       {"0 back sideways\n", "line 1"},
       {"x press 1 1\n", "line 1"},
       {"0 network maybe\n", "line 1"},
+      {"100000000 press 1 1\n", "line 1"},
   };
   for (const auto& [text, where] : cases) {
     SCOPED_TRACE(text);

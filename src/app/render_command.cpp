@@ -84,8 +84,8 @@ bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::str
     } else if (flag == "--frames") {
       const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);
       if (ec != std::errc() || p != value.data() + value.size() || o.frames < 1 ||
-          o.frames > 100000000) {
-        error = "--frames takes a whole number from 1";
+          o.frames > kMaxScriptedFrames) {
+        error = "--frames takes a whole number from 1 to " + std::to_string(kMaxScriptedFrames);
         return false;
       }
     } else if (flag == "--ads") {

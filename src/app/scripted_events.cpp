@@ -21,8 +21,8 @@ bool number(const std::string& s, T& v) {
 }
 
 bool parse_line(const std::vector<std::string>& w, ScriptedEvent& e, std::string& why) {
-  if (!number(w[0], e.frame) || e.frame < 0) {
-    why = "the frame must be a whole number from 0";
+  if (!number(w[0], e.frame) || e.frame < 0 || e.frame >= kMaxScriptedFrames) {
+    why = "the frame must be a whole number from 0 below " + std::to_string(kMaxScriptedFrames);
     return false;
   }
   if (w.size() < 2) {

@@ -7,6 +7,9 @@
 
 namespace myancal {
 
+// A scripted run lasts at most this many frames (about 19 days at 60 frames a second).
+inline constexpr long kMaxScriptedFrames = 100000000;
+
 // One line of an events file: what happens in the input phase of a frame.
 struct ScriptedEvent {
   enum Kind { kPointer, kBack, kNetwork, kDialogClose, kAdClose } kind;
