@@ -22,7 +22,7 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
   calendar_ = add<CalendarObject>(ctx_);
   page_toggle_ = add<PageToggle>(ctx_);
   add<TodayButton>(ctx_);
-  exit_ = add<ExitButton>(ctx_);
+  add<ExitButton>(ctx_);
   hundred_ = add<HundredYearButton>(ctx_);
   for (const PickerElement::Role role :
        {PickerElement::kMask, PickerElement::kYearCaption, PickerElement::kMonthCaption,

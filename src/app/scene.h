@@ -47,12 +47,10 @@ class Scene {
   const InputState& input() const { return input_; }
   CalendarObject& calendar() { return *calendar_; }
   PageToggle& page_toggle() { return *page_toggle_; }
-  ExitButton& exit_button() { return *exit_; }
   HundredYearButton& hundred_year_button() { return *hundred_; }
   LinkButton& more_app() { return *more_app_; }
   LinkButton& facebook() { return *facebook_; }
   AdController& ad_controller() { return *ads_controller_; }
-  const std::vector<std::unique_ptr<ScreenObject>>& objects() const { return objects_; }
 
  private:
   template <typename T, typename... Args>
@@ -69,7 +67,6 @@ class Scene {
   std::vector<std::unique_ptr<ScreenObject>> objects_;
   CalendarObject* calendar_;
   PageToggle* page_toggle_;
-  ExitButton* exit_;
   HundredYearButton* hundred_;
   LinkButton* more_app_;
   LinkButton* facebook_;

@@ -19,7 +19,7 @@ class ScriptedSystem final : public System {
   void report_to(std::ostream* out) { report_ = out; }
   void set_network(bool on) { network_ = on; }
 
-  void keep_awake() override { ++keep_awake_calls_; }
+  void keep_awake() override {}
   bool network_connected() override { return network_; }
   void open_url(std::string_view url) override {
     if (report_) *report_ << frame_ << " open " << url << '\n';
@@ -31,7 +31,6 @@ class ScriptedSystem final : public System {
   void quit() override { quit_ = true; }
 
   bool quit_requested() const { return quit_; }
-  int keep_awake_calls() const { return keep_awake_calls_; }
 
  private:
   std::function<void(std::string_view)> show_dialog_;
@@ -39,7 +38,6 @@ class ScriptedSystem final : public System {
   std::ostream* report_ = nullptr;
   bool network_ = true;
   bool quit_ = false;
-  int keep_awake_calls_ = 0;
 };
 
 }  // namespace myancal

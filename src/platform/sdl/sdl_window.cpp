@@ -120,8 +120,4 @@ void SdlWindow::present() {
   last_present_ = SDL_GetTicks64();
 }
 
-void SdlWindow::gui_size(int& w, int& h) const {
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-}
-
 }  // namespace myancal

@@ -28,9 +28,6 @@ class SdlWindow {
   // Shows the frame, then waits out the rest of a 1/60 s frame if vsync did not.
   void present();
 
-  // Size of the window's own pixels, where the ad layer draws.
-  void gui_size(int& w, int& h) const;
-
  private:
   void finger_to_canvas(float fx, float fy, float& x, float& y) const;
 
