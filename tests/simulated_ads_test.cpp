@@ -58,7 +58,7 @@ TEST_F(SimulatedAdsTest, OfflineLoadsFailAndShowNothing) {
   system.network = false;
   for (int f = 0; f <= 62; ++f) frame();
   EXPECT_FALSE(network.is_open());
-  EXPECT_EQ(scene->ad_controller().AD_Loaded, 0);      // the failure was taken, then shown
+  EXPECT_EQ(scene->ad_controller().AD_Loaded, 0);         // the failure was taken, then shown
   EXPECT_EQ(scene->ad_controller().AD_Bunner_Loaded, 0);  // so the banner is asked again
   EXPECT_EQ(banners_drawn(), 0);
 }
