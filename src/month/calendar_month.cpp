@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calendar_data/day_table.h"
+#include "calendar_data/year_codes.h"
 #include "month/birth_signs.h"
 #include "month/civil_date.h"
 #include "month/day_omens.h"
@@ -112,11 +113,15 @@ void fill_grid(CalendarMonth& c, int year, int month) {
   }
 }
 
+// The board changes at most once in a month, after the April threshold.
 void fill_birth_signs(CalendarMonth& c, int year, int month) {
+  const int threshold = month == 4 ? april_threshold(year) : c.Total_days;
+  const int board_before = mahabote_board(year, month, 1);
+  const int board_after = mahabote_board(year, month, c.Total_days);
   for (int d = 1; d <= c.Total_days; ++d) {
     const int i = c.First_day + d - 1;
     c.grid.D_Birth_Text[static_cast<std::size_t>(i)] =
-        birth_sign(mahabote_board(year, month, d), i % 7);
+        birth_sign(d > threshold ? board_after : board_before, i % 7);
   }
 }
 
