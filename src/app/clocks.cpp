@@ -6,15 +6,11 @@
 #include "month/civil_date.h"
 
 namespace myancal {
-namespace {
-
 std::int64_t system_now_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
-
-}  // namespace
 
 LocalDate local_date_of(std::int64_t utc_ms) {
   const auto seconds = static_cast<std::time_t>(floor_div(utc_ms, 1000));

@@ -1,7 +1,6 @@
 #include "app/render_command.h"
 
 #include <charconv>
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -67,14 +66,8 @@ bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::str
       return false;
     }
     const std::string_view value = argv[++i];
-    if (flag == "--at") {
-      o.at_ms = parse_instant(value);
-      if (!o.at_ms) {
-        error = "--at '" + std::string(value) + "' is not an instant YYYY-MM-DDTHH:MM:SSZ";
-        return false;
-      }
-    } else if (flag == "--tz") {
-      if (!set_time_zone(value, error)) return false;
+    if (flag == "--at" || flag == "--tz") {
+      if (!apply_time_option(flag, value, o.at_ms, error)) return false;
     } else if (flag == "--page") {
       if (value != "0" && value != "1") {
         error = "--page takes 0 or 1";
@@ -111,12 +104,6 @@ bool read_file(const std::string& path, std::string& text, std::string& error) {
   s << in.rdbuf();
   text = s.str();
   return true;
-}
-
-std::int64_t system_now_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
 }
 
 }  // namespace

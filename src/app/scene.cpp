@@ -15,9 +15,7 @@ T* Scene::add(Args&&... args) {
 Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
              const SceneSettings& settings)
     : ctx_{state_, input_, clock, system}, ads_(ads) {
-  const LocalDate today = clock.local_today();
-  state_.D_Year = today.year;
-  state_.D_Month = today.month;
+  show_current_month(ctx_);
 
   calendar_ = add<CalendarObject>(ctx_);
   page_toggle_ = add<PageToggle>(ctx_);

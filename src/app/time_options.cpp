@@ -43,4 +43,12 @@ bool set_time_zone(std::string_view zone, std::string& error) {
   return true;
 }
 
+bool apply_time_option(std::string_view flag, std::string_view value,
+                       std::optional<std::int64_t>& at_ms, std::string& error) {
+  if (flag == "--tz") return set_time_zone(value, error);
+  at_ms = parse_instant(value);
+  if (!at_ms) error = "--at '" + std::string(value) + "' is not an instant YYYY-MM-DDTHH:MM:SSZ";
+  return at_ms.has_value();
+}
+
 }  // namespace myancal

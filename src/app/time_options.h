@@ -14,4 +14,8 @@ std::optional<std::int64_t> parse_instant(std::string_view text);
 // a name that could reach outside that folder is refused. False with a message otherwise.
 bool set_time_zone(std::string_view zone, std::string& error);
 
+// Applies `--at VALUE` (into at_ms) or `--tz VALUE`; false with a message when the value is bad.
+bool apply_time_option(std::string_view flag, std::string_view value,
+                       std::optional<std::int64_t>& at_ms, std::string& error);
+
 }  // namespace myancal

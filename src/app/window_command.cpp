@@ -34,14 +34,7 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
           << "       myancal dump FROM TO\n";
       return 2;
     }
-    const std::string_view value = argv[++i];
-    if (flag == "--at") {
-      at_ms = parse_instant(value);
-      if (!at_ms) {
-        err << "myancal: --at '" << value << "' is not an instant YYYY-MM-DDTHH:MM:SSZ\n";
-        return 2;
-      }
-    } else if (!set_time_zone(value, error)) {
+    if (!apply_time_option(flag, argv[++i], at_ms, error)) {
       err << "myancal: " << error << '\n';
       return 2;
     }

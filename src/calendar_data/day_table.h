@@ -53,52 +53,25 @@ struct MonthRun {
   std::uint8_t length;
 };
 
-// Each segment runs from a Nadaw to the second Pyatho after it.
-inline constexpr std::array<MonthRun, 14> kCommonSegment = {{{9, 29},
-                                                             {10, 30},
-                                                             {11, 29},
-                                                             {12, 30},
-                                                             {1, 29},
-                                                             {2, 30},
-                                                             {3, 29},
-                                                             {4, 30},
-                                                             {5, 29},
-                                                             {6, 30},
-                                                             {7, 29},
-                                                             {8, 30},
-                                                             {9, 29},
-                                                             {10, 30}}};
-inline constexpr std::array<MonthRun, 15> kLittleWatatSegment = {{{9, 29},
-                                                                  {10, 30},
-                                                                  {11, 29},
-                                                                  {12, 30},
-                                                                  {1, 29},
-                                                                  {2, 30},
-                                                                  {3, 29},
-                                                                  {13, 30},
-                                                                  {14, 30},
-                                                                  {5, 29},
-                                                                  {6, 30},
-                                                                  {7, 29},
-                                                                  {8, 30},
-                                                                  {9, 29},
-                                                                  {10, 30}}};
+// Each segment runs from a Nadaw to the second Pyatho after it: {month, days}.
+// clang-format off
+inline constexpr std::array<MonthRun, 14> kCommonSegment = {{
+    {9, 29}, {10, 30}, {11, 29}, {12, 30}, {1, 29}, {2, 30}, {3, 29},
+    {4, 30}, {5, 29}, {6, 30}, {7, 29}, {8, 30}, {9, 29}, {10, 30}}};
+// Waso is First Waso and Second Waso, 30 days each.
+inline constexpr std::array<MonthRun, 15> kLittleWatatSegment = {{
+    {9, 29}, {10, 30}, {11, 29}, {12, 30}, {1, 29}, {2, 30}, {3, 29}, {13, 30},
+    {14, 30}, {5, 29}, {6, 30}, {7, 29}, {8, 30}, {9, 29}, {10, 30}}};
+// clang-format on
+
 // As the little watat segment, but Nayon has 30 days.
-inline constexpr std::array<MonthRun, 15> kBigWatatSegment = {{{9, 29},
-                                                               {10, 30},
-                                                               {11, 29},
-                                                               {12, 30},
-                                                               {1, 29},
-                                                               {2, 30},
-                                                               {3, 30},
-                                                               {13, 30},
-                                                               {14, 30},
-                                                               {5, 29},
-                                                               {6, 30},
-                                                               {7, 29},
-                                                               {8, 30},
-                                                               {9, 29},
-                                                               {10, 30}}};
+inline constexpr std::array<MonthRun, 15> kBigWatatSegment = [] {
+  auto months = kLittleWatatSegment;
+  for (MonthRun& m : months) {
+    if (m.month == 3) m.length = 30;
+  }
+  return months;
+}();
 
 template <std::size_t N>
 constexpr int fill_segment(std::array<DayRow, kDayTableRows + 1>& rows, int next,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calendar_data/year_codes.h"
+#include "month/civil_date.h"
 #include "screen/calendar_texts.h"
 #include "screen/layout.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 using namespace layout;
 namespace texts = calendar_texts;
-
-constexpr std::int64_t floor_seconds(std::int64_t ms) {
-  return ms / 1000 - ((ms % 1000 != 0 && ms < 0) ? 1 : 0);
-}
 
 // Cell tint by Myanmar month: odd months lime, even cyan, First Waso green, none black.
 constexpr Rgb cell_tint(int mm) {
@@ -29,22 +26,18 @@ using SmallText = FixedText<64>;
 }  // namespace
 
 CalendarObject::CalendarObject(ScreenContext& ctx) : x(0), y(kCalendarStartY), ctx_(ctx) {
-  const LocalDate today = ctx_.clock.local_today();
-  ctx_.state.D_Year = today.year;
-  ctx_.state.D_Month = today.month;
+  show_current_month(ctx_);
 }
 
 void CalendarObject::start_up() {
-  const LocalDate today = ctx_.clock.local_today();
   ctx_.state.Page = 0;
-  ctx_.state.D_Year = today.year;
-  ctx_.state.D_Month = today.month;
+  show_current_month(ctx_);
 }
 
 void CalendarObject::update() {
   SharedState& s = ctx_.state;
   const bool keep_awake =
-      update_calendar_month(month_, s.D_Year, s.D_Month, floor_seconds(ctx_.clock.now_utc_ms()));
+      update_calendar_month(month_, s.D_Year, s.D_Month, floor_div(ctx_.clock.now_utc_ms(), 1000));
   if (keep_awake) ctx_.system.keep_awake();
   swipe_step();
 }
@@ -129,8 +122,8 @@ void CalendarObject::draw(Canvas& canvas) {
   const bool current_month = ctx_.state.D_Year == today.year && ctx_.state.D_Month == today.month;
   for (int i = 0; i < kGridCells; ++i) {
     const auto u = static_cast<std::size_t>(i);
-    const float X = kCellWidth * static_cast<float>(i % 7);
-    const float Y = kOrg_y + kCellHeight * static_cast<float>(i / 7);
+    const float X = cell_x(i);
+    const float Y = cell_y(i);
     canvas.draw_image(Image::sprite3, 0, X, Y, 1, cell_tint(g.MM[u]), 0.4f);
     if (current_month && g.ED[u] == today.day) {
       canvas.draw_image(Image::sprite3, 0, X, Y, 1, kToday, 0.8f);
@@ -149,8 +142,7 @@ void CalendarObject::draw(Canvas& canvas) {
     }
   }
   for (int i = 0; i < kGridCells; ++i) {
-    canvas.draw_image(Image::sprite0, 0, kCellWidth * static_cast<float>(i % 7),
-                      kOrg_y + kCellHeight * static_cast<float>(i / 7), 1, kBlack, 1);
+    canvas.draw_image(Image::sprite0, 0, cell_x(i), cell_y(i), 1, kBlack, 1);
   }
   for (int c = 0; c < 7; ++c) {
     canvas.draw_text(Font::font_M_Month, texts::kDay[static_cast<std::size_t>(c)],

@@ -9,6 +9,14 @@ inline constexpr float kOrg_y = 200;  // top of grid row 0
 inline constexpr float kCellWidth = 274;
 inline constexpr float kCellHeight = 130;
 
+// Origin of grid cell i: column i % 7, row i / 7.
+constexpr float cell_x(int i) {
+  return kCellWidth * static_cast<float>(i % 7);
+}
+constexpr float cell_y(int i) {
+  return kOrg_y + kCellHeight * static_cast<float>(i / 7);
+}
+
 inline constexpr Rgb kHoliday = 0xFF0000;  // C_Holiday
 inline constexpr Rgb kYellow = 0xFFFF00;
 inline constexpr Rgb kSilver = 0xC0C0C0;

@@ -43,9 +43,7 @@ void TodayButton::update() {
 }
 
 void TodayButton::press() {
-  const LocalDate today = ctx_.clock.local_today();
-  ctx_.state.D_Year = today.year;
-  ctx_.state.D_Month = today.month;
+  show_current_month(ctx_);
   ctx_.state.AD_Load = 1;
 }
 

@@ -28,6 +28,13 @@ struct ScreenContext {
   System& system;
 };
 
+// The device's current year and month become the displayed ones.
+inline void show_current_month(ScreenContext& ctx) {
+  const LocalDate today = ctx.clock.local_today();
+  ctx.state.D_Year = today.year;
+  ctx.state.D_Month = today.month;
+}
+
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }

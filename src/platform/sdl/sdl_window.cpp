@@ -59,16 +59,11 @@ void SdlWindow::poll(std::vector<InputEvent>& out) {
         out.push_back({InputEvent::kQuit});
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouse_down_ = true;
-        out.push_back(
-            {InputEvent::kPress, static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-        break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouse_down_ = false;
-        out.push_back(
-            {InputEvent::kRelease, static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        mouse_down_ = e.type == SDL_MOUSEBUTTONDOWN;
+        out.push_back({mouse_down_ ? InputEvent::kPress : InputEvent::kRelease,
+                       static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
