@@ -202,7 +202,8 @@ TEST(CalendarDraw, EmptyCellsAndYearsWithoutMyanmarDates) {
   SceneHarness h;
   h.frame();  // April 2020: cells 0..2 and 33..36 are empty
   for (const int i : {0, 1, 2, 33, 34, 35, 36}) {
-    const float X = 274.0f * static_cast<float>(i % 7), Y = 200.0f + 130.0f * (i / 7);
+    const float X = 274.0f * static_cast<float>(i % 7),
+                Y = 200.0f + 130.0f * static_cast<float>(i / 7);
     int backgrounds = 0, frames = 0, texts = 0;
     for (const Call& c : h.canvas.calls()) {
       if (c.kind == Call::kImage && c.x == X && c.y == Y) {

@@ -22,7 +22,8 @@ TEST(LinkButtons, TakeTurnsEvery501Updates) {
     LinkButton& up = turns_passed % 2 == 0 ? more : fb;
     LinkButton& parked = turns_passed % 2 == 0 ? fb : more;
     ASSERT_EQ(parked.y, layout::kLinkParkedY) << update;
-    ASSERT_EQ(up.y, std::max(layout::kLinkRaisedY, layout::kLinkParkedY - 2.0f * since_turn))
+    ASSERT_EQ(up.y, std::max(layout::kLinkRaisedY,
+                             layout::kLinkParkedY - 2.0f * static_cast<float>(since_turn)))
         << update;
   }
   EXPECT_EQ(more.x, fb.x);

@@ -85,7 +85,9 @@ TEST(MonthGrid, HeaderNamesEveryMyanmarMonthTheMonthReaches) {
     for (std::size_t s = 0; s < 3; ++s) {
       const int m = s < hc.myanmar_months.size() ? hc.myanmar_months[s] : 0;
       EXPECT_EQ(slots[s], m);
-      if (m != 0) expected += std::string(s ? "_ " : "") + std::string(kMyanmarMonthName[m]);
+      if (m != 0)
+        expected += std::string(s ? "_ " : "") +
+                    std::string(kMyanmarMonthName[static_cast<std::size_t>(m)]);
     }
     EXPECT_EQ(c.Myanmar_Month_Text.view(), expected);
   }

@@ -79,11 +79,12 @@ constexpr int fill_segment(std::array<DayRow, kDayTableRows + 1>& rows, int next
   for (const MonthRun run : months) {
     for (int d = 1; d <= run.length; ++d) {
       // A 29-day month skips 29: its last day is the new moon, 30.
-      const int mi = (run.length == 29 && d == 29) ? 30 : d;
+      const std::size_t mi = (run.length == 29 && d == 29) ? 30 : static_cast<std::size_t>(d);
       const std::string_view mei = mi <= 15  ? kMyanmarDayNumber[mi]
                                    : mi < 30 ? kMyanmarDayNumber[mi - 15]
                                              : std::string_view{};
-      rows[next++] = DayRow{static_cast<std::uint8_t>(mi), run.month, mei};
+      rows[static_cast<std::size_t>(next++)] =
+          DayRow{static_cast<std::uint8_t>(mi), run.month, mei};
     }
   }
   return next;

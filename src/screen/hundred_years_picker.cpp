@@ -101,7 +101,7 @@ PickerElement::PickerElement(ScreenContext& ctx, Role role) : ctx_(ctx), role_(r
       Text.push_back(year_text(year));
     }
   } else if (role == kMonthCaption) {
-    for (int m = 0; m <= 12; ++m) {
+    for (std::size_t m = 0; m <= 12; ++m) {
       Text.push_back(m == 0 ? std::string() : "\t" + std::string(texts::kMonthName[m]) + "\t");
     }
   }
