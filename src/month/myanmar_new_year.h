@@ -1,0 +1,71 @@
+#pragma once
+
+#include "month/civil_date.h"
+
+// Thingyan and the Myanmar new year by the solar-year formula of the Myanmar calendar,
+// independent of the day table. For Gregorian year G, the Myanmar Era year N = G - 638
+// begins in G's April:
+//   atat time  ja = SY * N + MO            (Julian date; SY the Myanmar solar year in days)
+//   akya time  jk = ja - 2.169918982       (ja - 2.1675 for N < 1312)
+// The atat and akya days are those times rounded to Julian day numbers. Thingyan eve is
+// akya - 1, the descent day akya, the middle days lie strictly between akya and atat, the
+// ascent day is atat, and the first day of the new year is atat + 1.
+// The formula is good for every year the app shows (1921..2060) and well beyond; callers
+// need no year code.
+namespace myancal {
+
+inline constexpr long long kJdnOfUnixEpoch = 2440588;  // Julian day number of 1970-01-01
+
+struct ThingyanDays {
+  long long akya_jdn = 0;  // descent day
+  long long atat_jdn = 0;  // ascent day
+};
+
+namespace detail {
+
+inline constexpr double kSolarYear = 1577917828.0 / 4320000.0;  // 365.2587564814815 days
+inline constexpr double kEraZero = 1954168.050623;              // Julian date of ME 0's atat
+
+// Half up; the times are positive, so truncation after adding a half rounds them.
+constexpr long long round_positive(double x) {
+  return static_cast<long long>(x + 0.5);
+}
+
+}  // namespace detail
+
+// Akya and atat day of the Thingyan in April of Gregorian year g.
+constexpr ThingyanDays thingyan_days(int g) {
+  const int n = g - 638;
+  const double ja = detail::kSolarYear * n + detail::kEraZero;
+  const double jk = ja - (n >= 1312 ? 2.169918982 : 2.1675);
+  return {detail::round_positive(jk), detail::round_positive(ja)};
+}
+
+constexpr long long jdn_from_civil(int y, int m, int d) {
+  return days_from_civil(y, m, d) + kJdnOfUnixEpoch;
+}
+
+constexpr CivilDate civil_from_jdn(long long jdn) {
+  return civil_from_days(jdn - kJdnOfUnixEpoch);
+}
+
+// Julian day number of the first day of the Myanmar year that begins in April of g.
+constexpr long long new_year_jdn(int g) {
+  return thingyan_days(g).atat_jdn + 1;
+}
+
+constexpr CivilDate new_year_day(int g) {
+  return civil_from_jdn(new_year_jdn(g));
+}
+
+// Myanmar Era year of a civil date: the year that began on the last new year's day on or
+// before it (so Thingyan itself still belongs to the year before).
+constexpr int myanmar_era_year(int y, int m, int d) {
+  return jdn_from_civil(y, m, d) >= new_year_jdn(y) ? y - 638 : y - 639;
+}
+
+static_assert(civil_from_jdn(thingyan_days(2020).akya_jdn).day == 13);
+static_assert(new_year_day(2020).month == 4 && new_year_day(2020).day == 17);
+static_assert(myanmar_era_year(2020, 4, 16) == 1381 && myanmar_era_year(2020, 4, 17) == 1382);
+
+}  // namespace myancal
