@@ -11,6 +11,7 @@
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/draw_list.h"
 #include "platform/sdl/text_cache.h"
 
 namespace myancal {
@@ -27,8 +28,12 @@ class SdlCanvas final : public Canvas {
                   float alpha) override;
   void draw_text(Font font, std::string_view text, float x, float y, Rgb colour, float alpha,
                  Align align) override;
+  // With the real fonts, as draw_text draws it.
+  float measure_text(Font font, std::string_view text) override;
 
   void begin_frame();
+  // How canvas positions land on the target's pixels now; draws are rounded to them.
+  PixelGrid pixel_grid() const;
   const TextCache& text_cache() const { return *texts_; }
 
  private:
