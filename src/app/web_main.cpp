@@ -135,6 +135,8 @@ class WebApp {
   }
 
   SharedState& state() { return scene_.state(); }
+  bool interstitial_open() const { return simulated_.is_open(); }
+  bool dialog_open() const { return dialog_.is_open(); }
   const FrameTimes& times() const { return times_; }
   long draws() const { return draws_; }
   double first_draw_ms() const { return first_draw_ms_; }
@@ -172,7 +174,8 @@ EM_JS(void, publish_exports, (), {
     state: function () {
       return {D_Year: Module._myancal_state(0), D_Month: Module._myancal_state(1),
               Page: Module._myancal_state(2), YY100: Module._myancal_state(3),
-              AD_Load: Module._myancal_state(4), Show_Btm: Module._myancal_state(5)};
+              AD_Load: Module._myancal_state(4), Show_Btm: Module._myancal_state(5),
+              Interstitial: Module._myancal_state(6), Dialog: Module._myancal_state(7)};
     },
     frameMs: function () {
       var ms = Module._myancal_frame_ms();
@@ -194,8 +197,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int myancal_state(int which) {
   const myancal::SharedState& s = myancal::app->state();
-  const int values[] = {s.D_Year, s.D_Month, s.Page, s.YY100, s.AD_Load, s.Show_Btm};
-  return which >= 0 && which < 6 ? values[which] : 0;
+  const int values[] = {s.D_Year,
+                        s.D_Month,
+                        s.Page,
+                        s.YY100,
+                        s.AD_Load,
+                        s.Show_Btm,
+                        myancal::app->interstitial_open(),
+                        myancal::app->dialog_open()};
+  return which >= 0 && which < 8 ? values[which] : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double myancal_frame_ms() {
