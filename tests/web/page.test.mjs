@@ -20,6 +20,7 @@ const PAGE_TOGGLE = [748, 890];
 const HUNDRED_YEARS = [1330, 890];
 const FORWARD_ONE_YEAR = [1440, 420];
 const INTERSTITIAL_CLOSE = [1778, 70];
+const EXIT = [1790, 890];
 
 function onPath(name) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
@@ -200,6 +201,23 @@ test('a bad query value opens the app with one warning', async () => {
   assert.equal(s.Page, 0);
   assert.ok(s.D_Year === now.getFullYear() || s.D_Year === now.getFullYear() - 1, `year ${s.D_Year}`);
   assert.equal(warnings.filter((w) => w.startsWith('myancal:')).length, 1, warnings.join('\n'));
+  await context.close();
+});
+
+test('Exit closes the app to a screen that opens it again', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  await tap(page, EXIT);
+  const again = page.getByRole('button', { name: 'Open again' });
+  await again.waitFor({ state: 'visible', timeout: 5000 });
+  const drawn = await page.evaluate(() => window.myancal.draws());
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.myancal.draws()), drawn, 'drew after Exit');
+  await shot(page, '09-closed');
+  await again.tap();
+  await page.waitForFunction(() => window.myancal && window.myancal.draws() > 0, null,
+    { timeout: 15000 });
+  await expectState(page, { D_Year: 2020, D_Month: 4 }, 'opened again');
   await context.close();
 });
 

@@ -1,0 +1,73 @@
+// Prints the browser build's figures: time to the first drawn frame after navigation (a first
+// visit and a reload from the offline cache), the median of the app's own work per drawn
+// frame, how often a steady page draws, and the sizes of the program.
+//
+//   node measure.mjs [SITE_FOLDER]        (the site as ./scripts/web build writes it)
+import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.argv[2] || path.join(here, '../../build-web/site'));
+const STEADY_S = 20;
+
+const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+  '--directory', site], { stdio: ['ignore', 'pipe', 'ignore'] });
+const base = await new Promise((resolve) => {
+  let seen = '';
+  server.stdout.on('data', (c) => {
+    seen += c;
+    const m = /port (\d+)/.exec(seen);
+    if (m) resolve(`http://127.0.0.1:${m[1]}/`);
+  });
+});
+
+for (const name of ['myancal.wasm', 'myancal.js']) {
+  const bytes = readFileSync(path.join(site, name));
+  console.log(`${name}: ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzip -9`);
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--disable-quic'],
+});
+const context = await browser.newContext({
+  viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+});
+const page = await context.newPage();
+const drawn = () => page.waitForFunction(() => window.myancal && window.myancal.draws() > 0);
+const first = () => page.evaluate(() => window.myancal.firstFrameMs());
+
+await page.goto(`${base}?ads=off`);
+await drawn();
+console.log(`first drawn frame, first visit: ${(await first()).toFixed(0)} ms after navigation`);
+await page.evaluate(() => navigator.serviceWorker.ready);
+await page.reload();
+await drawn();
+console.log(`first drawn frame, reload from the cache: ${(await first()).toFixed(0)} ms`);
+
+await page.waitForTimeout(2000);
+const d0 = await page.evaluate(() => window.myancal.draws());
+await page.waitForTimeout(STEADY_S * 1000);
+const d1 = await page.evaluate(() => window.myancal.draws());
+console.log(`steady page: ${d1 - d0} draws in ${STEADY_S} s`);
+console.log(`frameMs median: ${(await page.evaluate(() => window.myancal.frameMs())).toFixed(3)} ms`);
+
+// Drawn frames while a finger drags the grid: every frame changes.
+const cdp = await context.newCDPSession(page);
+const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+  { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+await touch('touchStart', 400, 250);
+for (let i = 0; i < 60; i++) {
+  await page.waitForTimeout(16);
+  await touch('touchMove', 400 + (i % 10), 250);
+}
+await touch('touchEnd');
+console.log(`frameMs median after a drag: ${(await page.evaluate(() => window.myancal.frameMs())).toFixed(3)} ms`);
+
+await browser.close();
+server.kill();
