@@ -1,12 +1,19 @@
 # The browser build: the app as WebAssembly with the page's backend, and the static site
 # around it in site/.
 
+# Debian's emscripten runs under the first python3 on PATH, which must be Debian's own, and
+# its JavaScript optimiser finds acorn only through NODE_PATH.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE "env EMSDK_PYTHON=/usr/bin/python3")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK
+             "env EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs")
+
 add_executable(myancal_web
   src/app/web_main.cpp
   src/platform/web/web_canvas.cpp
   src/platform/web/web_clock.cpp
   src/platform/web/web_gui_layer.cpp
   src/platform/web/web_page.cpp
+  src/platform/web/web_presenter.cpp
   src/platform/web/web_system.cpp
 )
 target_link_libraries(myancal_web PRIVATE myancal_screen)

@@ -7,18 +7,22 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ads/simulated_ad_network.h"
 #include "app/app_settings.h"
 #include "app/dialog_overlay.h"
+#include "app/fixed_step.h"
 #include "app/scene.h"
 #include "app/time_options.h"
+#include "platform/draw_list.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_gui_layer.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_presenter.h"
 #include "platform/web/web_system.h"
 
 namespace myancal {
@@ -67,10 +71,12 @@ PageOptions read_options() {
 class FrameTimes {
  public:
   void add(double ms) {
+    last_ = ms;
     times_[next_] = ms;
     next_ = (next_ + 1) % times_.size();
     count_ = std::min(count_ + 1, times_.size());
   }
+  double last() const { return last_; }
   std::optional<double> median() const {
     if (count_ == 0) return std::nullopt;
     std::array<double, kKept> sorted = times_;
@@ -84,14 +90,19 @@ class FrameTimes {
   std::array<double, kKept> times_{};
   std::size_t next_ = 0;
   std::size_t count_ = 0;
+  double last_ = -1;
 };
+
+std::int64_t to_ns(double ms) {
+  return static_cast<std::int64_t>(ms * 1e6);
+}
 
 class WebApp {
  public:
   explicit WebApp(const PageOptions& o)
       : clock_(o.at_ms ? WebClock(*o.at_ms) : WebClock()),
         system_([this](std::string_view text) { dialog_.open(text); }),
-        gui_(page_),
+        gui_(page_, frame_.gui()),
         simulated_(system_, gui_),
         scene_(clock_, system_, o.ads_off ? static_cast<AdNetwork&>(silent_) : simulated_, gui_,
                app_settings()) {
@@ -103,34 +114,34 @@ class WebApp {
     if (o.page == 1) scene_.toggle_page();
   }
 
-  // One animation frame of the page; false stops the loop.
+  // One animation frame of the page; false stops the loop. Draws only a frame that differs
+  // from the one on the page, or after a resize.
   bool frame(double now_ms) {
-    if (!page_.ready()) return true;
-    if (!started_) {
-      started_ = true;
-      start_ms_ = now_ms;
-    }
-    const auto due = static_cast<std::int64_t>((now_ms - start_ms_) * 60 / 1000) + 1;
-    if (due - updates_ > kMaxCatchUp) updates_ = due - kMaxCatchUp;  // a stall: skip ahead
-    if (due <= updates_) return true;
+    if (!page_.ready()) return true;  // fonts and images first
+    if (!steps_) steps_.emplace(to_ns(now_ms));
+    const int due = steps_->due(to_ns(now_ms));
+    if (due == 0) return true;
     const double work_start = emscripten_get_now();
-    events_.clear();
     page_.poll(events_);
-    for (const InputEvent& e : events_) scene_.handle(e);
-    while (updates_ < due) {
-      scene_.update();
-      ++updates_;
+    for (int k = 0; k < due; ++k) {
+      const bool last = k == due - 1;
+      if (last) frame_.clear();
+      scene_.step(k == 0 ? std::span<const InputEvent>(events_) : std::span<const InputEvent>(),
+                  frame_, last);
       if (system_.quit_requested()) {
         page_.close();
         return false;
       }
     }
-    page_.take_resized();
-    gui_.web_canvas().clear();
-    scene_.draw(app_canvas_);
-    ++draws_;
-    times_.add(emscripten_get_now() - work_start);
-    if (draws_ == 1) first_draw_ms_ = emscripten_get_now();
+    events_.clear();
+    const bool resized = page_.take_resized();
+    if (resized || draws_ == 0 || !frame_.same_picture(presented_)) {
+      presenter_.present(frame_, presented_, resized);
+      presented_.copy_from(frame_);
+      ++draws_;
+      times_.add(emscripten_get_now() - work_start);
+      if (draws_ == 1) first_draw_ms_ = emscripten_get_now();
+    }
     return true;
   }
 
@@ -139,25 +150,25 @@ class WebApp {
   bool dialog_open() const { return dialog_.is_open(); }
   const FrameTimes& times() const { return times_; }
   long draws() const { return draws_; }
+  long layer_renders() const { return presenter_.layer_renders(); }
   double first_draw_ms() const { return first_draw_ms_; }
 
  private:
-  static constexpr std::int64_t kMaxCatchUp = 10;
-
   WebPage page_;
+  WebCanvas measurer_{WebLayer::app};
+  DrawList frame_{&measurer_};
+  DrawList presented_{&measurer_};
+  WebPresenter presenter_;
   WebClock clock_;
   DialogOverlay dialog_;
   WebSystem system_;
   WebGuiLayer gui_;
-  WebCanvas app_canvas_{WebLayer::app};
   SimulatedAdNetwork simulated_;
   SilentAdNetwork silent_;
   Scene scene_;
+  std::optional<FixedStep> steps_;
   std::vector<InputEvent> events_;
   FrameTimes times_;
-  bool started_ = false;
-  double start_ms_ = 0;
-  std::int64_t updates_ = 0;
   long draws_ = 0;
   double first_draw_ms_ = -1;
 };
@@ -170,18 +181,23 @@ EM_BOOL on_animation_frame(double now_ms, void*) {
 
 // clang-format off
 EM_JS(void, publish_exports, (), {
+  var value = Module._myancal_value;
   window.myancal = {
     state: function () {
-      return {D_Year: Module._myancal_state(0), D_Month: Module._myancal_state(1),
-              Page: Module._myancal_state(2), YY100: Module._myancal_state(3),
-              AD_Load: Module._myancal_state(4), Show_Btm: Module._myancal_state(5),
-              Interstitial: Module._myancal_state(6), Dialog: Module._myancal_state(7)};
+      return {D_Year: value(0), D_Month: value(1), Page: value(2), YY100: value(3),
+              AD_Load: value(4), Show_Btm: value(5), Interstitial: value(6), Dialog: value(7)};
     },
     frameMs: function () {
       var ms = Module._myancal_frame_ms();
       return ms < 0 ? null : ms;
     },
-    draws: function () { return Module._myancal_draws(); },
+    // Frames drawn on the page, and how often the month layer among them was drawn again.
+    draws: function () { return value(8); },
+    lastFrameMs: function () {
+      var ms = Module._myancal_last_frame_ms();
+      return ms < 0 ? null : ms;
+    },
+    layerDraws: function () { return value(9); },
     firstFrameMs: function () {
       var ms = Module._myancal_first_frame_ms();
       return ms < 0 ? null : ms;
@@ -195,25 +211,28 @@ EM_JS(void, publish_exports, (), {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int myancal_state(int which) {
-  const myancal::SharedState& s = myancal::app->state();
+EMSCRIPTEN_KEEPALIVE int myancal_value(int which) {
+  myancal::WebApp& a = *myancal::app;
+  const myancal::SharedState& s = a.state();
   const int values[] = {s.D_Year,
                         s.D_Month,
                         s.Page,
                         s.YY100,
                         s.AD_Load,
                         s.Show_Btm,
-                        myancal::app->interstitial_open(),
-                        myancal::app->dialog_open()};
-  return which >= 0 && which < 8 ? values[which] : 0;
+                        a.interstitial_open(),
+                        a.dialog_open(),
+                        static_cast<int>(a.draws()),
+                        static_cast<int>(a.layer_renders())};
+  return which >= 0 && which < static_cast<int>(std::size(values)) ? values[which] : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double myancal_frame_ms() {
   return myancal::app->times().median().value_or(-1);
 }
 
-EMSCRIPTEN_KEEPALIVE int myancal_draws() {
-  return static_cast<int>(myancal::app->draws());
+EMSCRIPTEN_KEEPALIVE double myancal_last_frame_ms() {
+  return myancal::app->times().last();
 }
 
 EMSCRIPTEN_KEEPALIVE double myancal_first_frame_ms() {

@@ -50,24 +50,32 @@ await page.reload();
 await drawn();
 console.log(`first drawn frame, reload from the cache: ${(await first()).toFixed(0)} ms`);
 
+// Draws each second: the clock's tick, and the link buttons' rise while one takes its turn.
 await page.waitForTimeout(2000);
-const d0 = await page.evaluate(() => window.myancal.draws());
-await page.waitForTimeout(STEADY_S * 1000);
-const d1 = await page.evaluate(() => window.myancal.draws());
-console.log(`steady page: ${d1 - d0} draws in ${STEADY_S} s`);
+const perSecond = [];
+let last = await page.evaluate(() => window.myancal.draws());
+for (let i = 0; i < STEADY_S; i++) {
+  await page.waitForTimeout(1000);
+  const now = await page.evaluate(() => window.myancal.draws());
+  perSecond.push(now - last);
+  last = now;
+}
+console.log(`steady page: ${perSecond.reduce((a, b) => a + b)} draws in ${STEADY_S} s, ` +
+  `per second: ${perSecond.join(' ')}`);
+console.log(`month layer drawn ${await page.evaluate(() => window.myancal.layerDraws())} times`);
 console.log(`frameMs median: ${(await page.evaluate(() => window.myancal.frameMs())).toFixed(3)} ms`);
 
-// Drawn frames while a finger drags the grid: every frame changes.
-const cdp = await context.newCDPSession(page);
-const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-  { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
-await touch('touchStart', 400, 250);
-for (let i = 0; i < 60; i++) {
-  await page.waitForTimeout(16);
-  await touch('touchMove', 400 + (i % 10), 250);
+// A new month draws the month layer again: the dearest frame there is.
+const monthFrames = [];
+for (let i = 0; i < 40; i++) {
+  const before = await page.evaluate(() => window.myancal.layerDraws());
+  await page.keyboard.press(i % 2 ? 'ArrowLeft' : 'ArrowRight');
+  await page.waitForFunction((b) => window.myancal.layerDraws() > b, before);
+  monthFrames.push(await page.evaluate(() => window.myancal.lastFrameMs()));
 }
-await touch('touchEnd');
-console.log(`frameMs median after a drag: ${(await page.evaluate(() => window.myancal.frameMs())).toFixed(3)} ms`);
+monthFrames.sort((a, b) => a - b);
+console.log(`frame with a new month layer: median ${monthFrames[20].toFixed(3)} ms, ` +
+  `slowest ${monthFrames[monthFrames.length - 1].toFixed(3)} ms of 40`);
 
 await browser.close();
 server.kill();

@@ -168,6 +168,11 @@ test('a phone user moves through months and years, the picker and the omen face,
     await expectState(page, { D_Year: 2022, D_Month: 5, YY100: 0 }, 'one year forward in the picker');
     await shot(page, '05-picker-2022');
 
+    // The browser's back gesture is the back key: it closes the picker, the app stays.
+    await page.goBack();
+    await expectState(page, { D_Year: 2022, D_Month: 5, YY100: 3000 }, 'back with the picker open');
+    assert.equal(await page.evaluate(() => document.body.classList.contains('closed')), false);
+
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
     await page.reload();
@@ -186,6 +191,22 @@ test('with ads on, the interstitial opens and its Close button closes it', async
   await tap(page, INTERSTITIAL_CLOSE);
   await expectState(page, { Interstitial: 0 }, 'a tap on Close');
   await shot(page, '08-interstitial-closed');
+  await context.close();
+});
+
+test('the keys and the wheel of a desktop browser step months and years', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  await page.keyboard.press('ArrowRight');
+  await expectState(page, { D_Year: 2020, D_Month: 5 }, 'ArrowRight');
+  await page.keyboard.press('PageDown');
+  await expectState(page, { D_Year: 2021, D_Month: 5 }, 'PageDown');
+  await page.mouse.wheel(0, 100);  // toward the user
+  await expectState(page, { D_Year: 2021, D_Month: 6 }, 'the wheel toward the user');
+  await page.mouse.wheel(0, -100);
+  await expectState(page, { D_Year: 2021, D_Month: 5 }, 'the wheel away from the user');
+  await page.keyboard.press('Home');
+  await expectState(page, { D_Year: 2020, D_Month: 4 }, 'Home');
   await context.close();
 });
 

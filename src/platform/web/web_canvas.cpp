@@ -20,6 +20,7 @@ EM_JS(double, page_measure_text, (int font, const char* text, int length), {
   return myancalPage.measureText(font, UTF8ToString(text, length));
 });
 EM_JS(void, page_clear, (int layer), { myancalPage.clear(layer); });
+EM_JS(void, page_copy_layer, (), { myancalPage.copyLayer(); });
 // clang-format on
 
 float clamped(float alpha) {
@@ -49,7 +50,7 @@ void WebCanvas::draw_text(Font font, std::string_view text, float x, float y, Rg
                  static_cast<int>(colour & 0xFFFFFF), clamped(alpha), static_cast<int>(align));
 }
 
-float WebCanvas::text_width(Font font, std::string_view text) const {
+float WebCanvas::measure_text(Font font, std::string_view text) {
   if (text.empty()) return 0;
   return static_cast<float>(
       page_measure_text(static_cast<int>(font), text.data(), static_cast<int>(text.size())));
@@ -57,6 +58,10 @@ float WebCanvas::text_width(Font font, std::string_view text) const {
 
 void WebCanvas::clear() {
   page_clear(layer_);
+}
+
+void WebCanvas::copy_layer() {
+  page_copy_layer();
 }
 
 }  // namespace myancal

@@ -9,13 +9,14 @@ namespace myancal {
 namespace {
 
 // clang-format off
-EM_JS(void, page_start, (int press, int release, int move, int back_down, int back_up), {
-  myancalPage.start({press: press, release: release, move: move, backDown: back_down,
-                     backUp: back_up, keys: {
-                       Escape: {down: back_down, up: back_up},
-                       Backspace: {down: back_down, up: back_up},
-                       GoBack: {down: back_down, up: back_up},
-                     }});
+EM_JS(void, page_start, (const int* kinds, const int* keys), {
+  var k = HEAP32.subarray(kinds >> 2, (kinds >> 2) + 9);
+  var key = HEAP32.subarray(keys >> 2, (keys >> 2) + 7);
+  myancalPage.start({press: k[0], release: k[1], move: k[2], backDown: k[3], backUp: k[4],
+                     key: k[5], wheel: k[6], networkOn: k[7], networkOff: k[8],
+                     back: {Escape: 1, Backspace: 1, GoBack: 1, BrowserBack: 1},
+                     keys: {ArrowRight: key[0], ArrowLeft: key[1], ArrowDown: key[2],
+                            ArrowUp: key[3], PageDown: key[4], PageUp: key[5], Home: key[6]}});
 });
 EM_JS(void, page_add_image, (int index, const char* file), {
   myancalPage.addImage(index, UTF8ToString(file));
@@ -57,8 +58,15 @@ EM_JS(void, page_close, (), { myancalPage.close(); });
 }  // namespace
 
 WebPage::WebPage() {
-  page_start(InputEvent::kPress, InputEvent::kRelease, InputEvent::kMove, InputEvent::kBackDown,
-             InputEvent::kBackUp);
+  static constexpr int kKinds[] = {
+      InputEvent::kPress,    InputEvent::kRelease,   InputEvent::kMove,
+      InputEvent::kBackDown, InputEvent::kBackUp,    InputEvent::kKey,
+      InputEvent::kWheel,    InputEvent::kNetworkOn, InputEvent::kNetworkOff};
+  static constexpr int kKeys[] = {static_cast<int>(Key::right),     static_cast<int>(Key::left),
+                                  static_cast<int>(Key::down),      static_cast<int>(Key::up),
+                                  static_cast<int>(Key::page_down), static_cast<int>(Key::page_up),
+                                  static_cast<int>(Key::home)};
+  page_start(kKinds, kKeys);
   for (std::size_t i = 0; i < kImages.size(); ++i) {
     page_add_image(static_cast<int>(i), std::string(kImages[i].file).c_str());
   }
@@ -82,9 +90,13 @@ void WebPage::poll(std::vector<InputEvent>& out) {
   if (count == 0) return;
   buffer_.resize(static_cast<std::size_t>(count));
   page_take_events(buffer_.data(), count);
-  for (std::size_t i = 0; i + 2 < buffer_.size(); i += 3) {
-    out.push_back({static_cast<InputEvent::Kind>(static_cast<int>(buffer_[i])), buffer_[i + 1],
-                   buffer_[i + 2]});
+  for (std::size_t i = 0; i + 3 < buffer_.size(); i += 4) {
+    InputEvent e{static_cast<InputEvent::Kind>(static_cast<int>(buffer_[i])), buffer_[i + 1],
+                 buffer_[i + 2]};
+    const int extra = static_cast<int>(buffer_[i + 3]);
+    if (e.kind == InputEvent::kKey) e.key = static_cast<Key>(extra);
+    if (e.kind == InputEvent::kWheel) e.steps = extra;
+    out.push_back(e);
   }
 }
 

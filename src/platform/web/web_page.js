@@ -23,6 +23,9 @@ var myancalPage = (function () {
     c.style.top = (vh - h) / 2 + 'px';
     c.width = Math.max(1, Math.round(w * dpr));
     c.height = Math.max(1, Math.round(h * dpr));
+    // The month layer: an offscreen copy of the app canvas's pixels.
+    page.layerCanvas.width = c.width;
+    page.layerCanvas.height = c.height;
     var g = page.guiCanvas;
     g.style.width = vw + 'px';
     g.style.height = vh + 'px';
@@ -32,17 +35,19 @@ var myancalPage = (function () {
     page.cssW = vw;
     page.cssH = vh;
     page.resized = true;
-    // A resized canvas has lost its contents and its transform.
+    // A resized canvas has lost its contents, its transform and its style.
+    styles = [{}, {}, {}];
     resetTransform(0);
     resetTransform(1);
+    resetTransform(2);
   }
 
-  // Layer 0 is the app canvas in canvas pixels, layer 1 the GUI layer in CSS pixels.
+  // Layer 0 is the app canvas in canvas pixels, layer 1 the GUI layer in CSS pixels, layer 2
+  // the month layer, in canvas pixels like the app canvas.
   function resetTransform(layer) {
     var ctx = page.layers[layer];
-    if (layer === 0) {
-      ctx.setTransform(page.appCanvas.width / CANVAS_W, 0, 0, page.appCanvas.height / CANVAS_H,
-                       0, 0);
+    if (layer !== 1) {
+      ctx.setTransform(ctx.canvas.width / CANVAS_W, 0, 0, ctx.canvas.height / CANVAS_H, 0, 0);
     } else {
       ctx.setTransform(page.dpr, 0, 0, page.dpr, 0, 0);
     }
@@ -55,8 +60,9 @@ var myancalPage = (function () {
 
   // Kinds, as InputEvent::Kind numbers that the C++ side hands over.
   var K = null;
-  function push(kind, x, y) {
-    if (!page.closed) page.events.push(kind, x || 0, y || 0);
+  // Four numbers an event: kind, x, y, and the key or the wheel's steps.
+  function push(kind, x, y, extra) {
+    if (!page.closed) page.events.push(kind, x || 0, y || 0, extra || 0);
   }
 
   function listen() {
@@ -86,23 +92,35 @@ var myancalPage = (function () {
     document.addEventListener('pointerup', up, opts);
     document.addEventListener('pointercancel', up, opts);
     document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The back key is held or not; the other keys act once a press, repeats included.
     window.addEventListener('keydown', function (e) {
-      var k = K.keys[e.key];
-      if (k === undefined) return;
-      e.preventDefault();
-      if (e.repeat && k.down === K.backDown) return;
-      push(k.down);
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      if (K.back[e.key]) {
+        e.preventDefault();
+        if (!e.repeat) push(K.backDown);
+      } else if (K.keys[e.key] !== undefined) {
+        e.preventDefault();
+        push(K.key, 0, 0, K.keys[e.key]);
+      }
     });
     window.addEventListener('keyup', function (e) {
-      var k = K.keys[e.key];
-      if (k === undefined || k.up === undefined) return;
+      if (!K.back[e.key]) return;
       e.preventDefault();
-      push(k.up);
+      push(K.backUp);
     });
+    // Turned toward the user (the page would scroll down) is positive. A mouse sends one event
+    // a notch; a touchpad many small ones, which add up to a notch.
+    var wheelRest = 0;
     window.addEventListener('wheel', function (e) {
       e.preventDefault();
-      if (K.wheel !== undefined && e.deltaY !== 0) push(K.wheel, 0, e.deltaY > 0 ? -1 : 1);
+      var px = e.deltaMode === 0 ? e.deltaY : e.deltaY * 40;
+      wheelRest = Math.abs(px) >= 50 ? px : wheelRest + px;
+      if (Math.abs(wheelRest) < 50 || K.wheel === undefined) return;
+      push(K.wheel, 0, 0, wheelRest > 0 ? 1 : -1);
+      wheelRest = 0;
     }, opts);
+    window.addEventListener('online', function () { push(K.networkOn); });
+    window.addEventListener('offline', function () { push(K.networkOff); });
     // The browser's back gesture: a guard entry in the history turns it into a back key.
     try {
       history.pushState({myancal: 1}, '');
@@ -127,8 +145,10 @@ var myancalPage = (function () {
     K = kinds;
     page.appCanvas = document.getElementById('app');
     page.guiCanvas = document.getElementById('gui');
+    page.layerCanvas = document.createElement('canvas');
     page.layers = [page.appCanvas.getContext('2d', {alpha: false}),
-                   page.guiCanvas.getContext('2d')];
+                   page.guiCanvas.getContext('2d'),
+                   page.layerCanvas.getContext('2d', {alpha: false})];
     fit();
     listen();
   };
@@ -194,24 +214,43 @@ var myancalPage = (function () {
       var m = ctx.measureText('Mg');
       if (m.fontBoundingBoxAscent) page.fonts[i].ascent = m.fontBoundingBoxAscent;
     }
+    styles[0] = {};
     page.fontsReady = true;
   };
 
+  // Setting a font, a colour or an alignment is parsed each time: set only what changes.
   var ALIGN = ['left', 'center', 'right'];
+  var styles = [{}, {}, {}];
+  function style(layer, font, rgb, align) {
+    var ctx = page.layers[layer], st = styles[layer];
+    if (st.font !== font) {
+      ctx.font = page.fonts[font].css;
+      st.font = font;
+    }
+    if (st.rgb !== rgb) {
+      ctx.fillStyle = colour(rgb);
+      st.rgb = rgb;
+    }
+    if (st.align !== align) {
+      ctx.textAlign = ALIGN[align];
+      st.align = align;
+    }
+    return ctx;
+  }
   page.drawText = function (layer, font, text, x, y, rgb, alpha, align) {
-    var ctx = page.layers[layer], f = page.fonts[font];
-    ctx.font = f.css;
-    ctx.textAlign = ALIGN[align];
-    ctx.textBaseline = 'alphabetic';
-    ctx.fillStyle = colour(rgb);
+    var ctx = style(layer, font, rgb, align);
     ctx.globalAlpha = alpha;
     // A tab advances like four spaces, as on the desktop; fillText would make it one.
-    ctx.fillText(text.indexOf('\t') < 0 ? text : text.replace(/\t/g, '    '), x, y + f.ascent);
+    ctx.fillText(text.indexOf('\t') < 0 ? text : text.replace(/\t/g, '    '), x,
+                 y + page.fonts[font].ascent);
   };
 
   page.measureText = function (font, text) {
     var ctx = page.layers[0];
-    ctx.font = page.fonts[font].css;
+    if (styles[0].font !== font) {
+      ctx.font = page.fonts[font].css;
+      styles[0].font = font;
+    }
     return ctx.measureText(text.replace(/\t/g, '    ')).width;
   };
 
@@ -222,6 +261,14 @@ var myancalPage = (function () {
     resetTransform(layer);
   };
   page.resetTransform = resetTransform;
+
+  page.copyLayer = function () {
+    var ctx = page.layers[0];
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(page.layerCanvas, 0, 0);
+    resetTransform(0);
+  };
 
   page.wakeWanted = false;
   page.wakeLock = null;
