@@ -162,6 +162,20 @@ test('a phone user moves through months and years, the picker and the omen face,
     assert.equal((await state(page)).Page, 1, 'the page toggle took one tap twice');
     await shot(page, '04-omen-face');
 
+    // A second finger is ignored: with one finger resting on the header, a tap on the toggle
+    // does nothing.
+    const [hx, hy] = await toPage(page, [1000, 40]);
+    const [tx, ty] = await toPage(page, PAGE_TOGGLE);
+    const fingers = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await fingers('touchStart', [{ x: hx, y: hy, id: 1 }]);
+    await fingers('touchStart', [{ x: hx, y: hy, id: 1 }, { x: tx, y: ty, id: 2 }]);
+    await page.waitForTimeout(50);
+    await fingers('touchEnd', [{ x: hx, y: hy, id: 1 }]);
+    await page.waitForTimeout(50);
+    await fingers('touchEnd', []);
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).Page, 1, 'a second finger pressed the page toggle');
+
     await tap(page, HUNDRED_YEARS);
     await expectState(page, { YY100: 0 }, 'a tap on the hundred-years button');
     await tap(page, FORWARD_ONE_YEAR);
