@@ -92,7 +92,7 @@ var myancalPage = (function () {
     document.addEventListener('pointerup', up, opts);
     document.addEventListener('pointercancel', up, opts);
     document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-    // The back key is held or not; the other keys act once a press, repeats included.
+    // The back key is held or not; every press of another key acts once, and so does a repeat.
     window.addEventListener('keydown', function (e) {
       if (e.ctrlKey || e.altKey || e.metaKey) return;
       if (K.back[e.key]) {
