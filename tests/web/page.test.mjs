@@ -187,7 +187,14 @@ test('a phone user moves through months and years, the picker and the omen face,
     await expectState(page, { D_Year: 2022, D_Month: 5, YY100: 3000 }, 'back with the picker open');
     assert.equal(await page.evaluate(() => document.body.classList.contains('closed')), false);
 
+    // Installable: a valid manifest and an offline worker. A test context is a private
+    // window, which is the one thing the browser holds against it.
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
+
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.myancal && window.myancal.draws() > 0, null,
