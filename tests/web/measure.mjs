@@ -52,6 +52,11 @@ console.log(`first drawn frame, reload from the cache: ${(await first()).toFixed
 
 // Draws each second: the clock's tick, and the link buttons' rise while one takes its turn.
 await page.waitForTimeout(2000);
+const cdp = await context.newCDPSession(page);
+await cdp.send('Performance.enable');
+const metrics = async () => Object.fromEntries(
+  (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+const m0 = await metrics();
 const perSecond = [];
 let last = await page.evaluate(() => window.myancal.draws());
 for (let i = 0; i < STEADY_S; i++) {
@@ -62,6 +67,10 @@ for (let i = 0; i < STEADY_S; i++) {
 }
 console.log(`steady page: ${perSecond.reduce((a, b) => a + b)} draws in ${STEADY_S} s, ` +
   `per second: ${perSecond.join(' ')}`);
+const m1 = await metrics();
+const busy = (name) => ((m1[name] - m0[name]) * 1000 / STEADY_S).toFixed(1);
+console.log(`steady page, the renderer's main thread: ${busy('TaskDuration')} ms busy a second, ` +
+  `${busy('ScriptDuration')} ms of it in script`);
 console.log(`month layer drawn ${await page.evaluate(() => window.myancal.layerDraws())} times`);
 console.log(`frameMs median: ${(await page.evaluate(() => window.myancal.frameMs())).toFixed(3)} ms`);
 
