@@ -21,6 +21,8 @@ const HUNDRED_YEARS = [1330, 890];
 const FORWARD_ONE_YEAR = [1440, 420];
 const INTERSTITIAL_CLOSE = [1778, 70];
 const EXIT = [1790, 890];
+const MORE_APP_RAISED = [1790, 1022];
+const DIALOG_OK = [959, 640];
 
 function onPath(name) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
@@ -212,6 +214,22 @@ test('with ads on, the interstitial opens and its Close button closes it', async
   await tap(page, INTERSTITIAL_CLOSE);
   await expectState(page, { Interstitial: 0 }, 'a tap on Close');
   await shot(page, '08-interstitial-closed');
+  await context.close();
+});
+
+test('offline, a link button says so in the app\'s own dialog', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  await context.setOffline(true);
+  // MoreApp rises into place within three seconds of the start.
+  for (let i = 0; i < 20 && (await state(page)).Dialog === 0; i++) {
+    await tap(page, MORE_APP_RAISED);
+    await page.waitForTimeout(500);
+  }
+  await expectState(page, { Dialog: 1 }, 'a tap on MoreApp offline');
+  await shot(page, '10-no-network-dialog');
+  await tap(page, DIALOG_OK);
+  await expectState(page, { Dialog: 0 }, 'a tap on OK');
   await context.close();
 });
 
