@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""Writes the browser's copy of ZawgyiOne: an empty DFLT script in GSUB and an empty GPOS, so
-Chromium lays the Zawgyi text out as typed instead of reordering its marks as Unicode
-Myanmar; the copy has a family name of its own, as the font's licence asks of changed copies."""
+"""Writes the browser's fonts. ZawgyiOne gets an empty DFLT script in GSUB and an empty GPOS,
+so Chromium lays the Zawgyi text out as typed instead of reordering its marks as Unicode
+Myanmar; the copy has a family name of its own, as the font's licence asks of changed copies.
+DejaVu Sans Bold, which draws only Latin text and digits here, keeps its Latin letters."""
 import sys
 
+from fontTools import subset
 from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables import otTables as ot
 
@@ -54,6 +56,20 @@ def main(source, target):
         elif record.nameID == 6:
             names.setName(FAMILY.replace(' ', ''), 6, record.platformID, record.platEncID,
                           record.langID)
+    font.save(target)
+
+
+def latin(source, target):
+    options = subset.Options()
+    options.layout_features = ['*']
+    options.name_IDs = ['*']
+    options.notdef_outline = True
+    options.drop_tables += ['FFTM']
+    font = TTFont(source)
+    subsetter = subset.Subsetter(options)
+    # Basic Latin, Latin-1 and the general punctuation.
+    subsetter.populate(unicodes=[*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x2010, 0x2027)])
+    subsetter.subset(font)
     font.save(target)
 
 

@@ -49,7 +49,7 @@ def main():
         if name.endswith('.png'):
             shutil.copy(os.path.join(assets, name), os.path.join(a.out, 'assets'))
     make_font.main(ZAWGYI, os.path.join(a.out, 'fonts', 'MyancalZawgyi.ttf'))
-    shutil.copy(DEJAVU_BOLD, os.path.join(a.out, 'fonts'))
+    make_font.latin(DEJAVU_BOLD, os.path.join(a.out, 'fonts', 'DejaVuSansBold-Latin.ttf'))
     make_icons.main(assets, a.out)
     with open(os.path.join(a.out, 'manifest.webmanifest'), 'w') as f:
         json.dump(MANIFEST, f, indent=2)
