@@ -135,9 +135,9 @@ class WebApp {
     }
     events_.clear();
     const bool resized = page_.take_resized();
-    if (resized || draws_ == 0 || !frame_.same_picture(presented_)) {
-      presenter_.present(frame_, presented_, resized);
-      presented_.copy_from(frame_);
+    if (gate_.must_present(frame_, resized)) {
+      presenter_.present(frame_, gate_.shown(), resized);
+      gate_.presented(frame_);
       ++draws_;
       times_.add(emscripten_get_now() - work_start);
       if (draws_ == 1) first_draw_ms_ = emscripten_get_now();
@@ -157,7 +157,7 @@ class WebApp {
   WebPage page_;
   WebCanvas measurer_{WebLayer::app};
   DrawList frame_{&measurer_};
-  DrawList presented_{&measurer_};
+  PresentGate gate_;
   WebPresenter presenter_;
   WebClock clock_;
   DialogOverlay dialog_;
