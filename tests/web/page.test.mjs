@@ -233,6 +233,18 @@ test('offline, a link button says so in the app\'s own dialog', async () => {
   await context.close();
 });
 
+test('a steady page draws for the clock, not sixty times a second', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  // From 3 s to 5 s after the first frame no link button is on its way up: only the clock.
+  await page.waitForFunction(() => performance.now() - window.myancal.firstFrameMs() >= 3000);
+  const before = await page.evaluate(() => window.myancal.draws());
+  await page.waitForTimeout(2000);
+  const drawn = (await page.evaluate(() => window.myancal.draws())) - before;
+  assert.ok(drawn >= 1 && drawn <= 4, `${drawn} frames drawn in 2 s`);
+  await context.close();
+});
+
 test('the keys and the wheel of a desktop browser step months and years', async () => {
   const { context, page } = await phone();
   await open(page, `?at=${AT}&ads=off`);
