@@ -5,7 +5,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdirSync } from 'node:fs';
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -291,6 +292,42 @@ test('Exit closes the app to a screen that opens it again', async () => {
     { timeout: 15000 });
   await expectState(page, { D_Year: 2020, D_Month: 4 }, 'opened again');
   await context.close();
+});
+
+test('a new build replaces the offline copy on the next visit', async () => {
+  const copy = mkdtempSync(path.join(os.tmpdir(), 'myancal-site-'));
+  cpSync(site, copy, { recursive: true });
+  const second = await serve(copy);
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${second.base}?ads=off`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const edit = (name, from, to) => {
+      const file = path.join(copy, name);
+      writeFileSync(file, readFileSync(file, 'utf8').replace(from, to));
+      const later = new Date(Date.now() + 10000);  // a build of another second
+      utimesSync(file, later, later);
+    };
+    edit('index.html', '<title>Myanmar Calendar</title>', '<title>Next build</title>');
+    edit('sw.js', "const CACHE = 'myancal-", "const CACHE = 'myancal-next");
+    // The visit after the build finds the new worker (the browser looks for it a moment
+    // after the page has loaded), which keeps the new files in place of the old.
+    await page.reload();
+    let keys = [];
+    for (let i = 0; i < 75 && !(keys.length === 1 && keys[0].startsWith('myancal-next')); i++) {
+      await page.waitForTimeout(200);
+      keys = await page.evaluate(() => caches.keys());
+    }
+    assert.equal(keys.length, 1, `caches ${keys}`);
+    assert.ok(keys[0].startsWith('myancal-next'), `caches ${keys}`);
+    await page.reload();
+    assert.equal(await page.title(), 'Next build');
+  } finally {
+    await context.close();
+    second.server.kill();
+    rmSync(copy, { recursive: true, force: true });
+  }
 });
 
 test('no page errors', () => {
