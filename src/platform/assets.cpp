@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/fonts.h"
 #include "platform/images.h"
 
 #ifndef MYANCAL_SOURCE_ASSETS_DIR
@@ -63,12 +64,11 @@ std::optional<AssetPaths> find_assets(const char* argv0, std::string& error) {
       }
     }
   }
-  paths.fonts = {{
-      {kDejaVuBold, 52, false, "fonts-dejavu-core"},
-      {kZawgyi, 32, true, "fonts-myanmar"},
-      {kDejaVuBold, 40, false, "fonts-dejavu-core"},
-      {kZawgyi, 23, true, "fonts-myanmar"},
-  }};
+  for (std::size_t i = 0; i < kFontFaces.size(); ++i) {
+    const FontFace& face = kFontFaces[i];
+    paths.fonts[i] = face.zawgyi ? FontFile{kZawgyi, face.size, true, "fonts-myanmar"}
+                                 : FontFile{kDejaVuBold, face.size, false, "fonts-dejavu-core"};
+  }
   for (const FontFile& f : paths.fonts) {
     if (access(f.path.c_str(), R_OK) != 0) {
       error = "missing font " + f.path + " (install the Debian package " + f.package + ")";

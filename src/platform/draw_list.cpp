@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/fonts.h"
 #include "platform/images.h"
 
 namespace myancal {
@@ -11,17 +12,7 @@ constexpr float kW = static_cast<float>(kCanvasWidth);
 constexpr float kH = static_cast<float>(kCanvasHeight);
 
 constexpr float font_size(Font font) {
-  switch (font) {
-    case Font::font0:
-      return 52;
-    case Font::font_M_Month:
-      return 32;
-    case Font::font_ED:
-      return 40;
-    case Font::font_GB:
-      return 23;
-  }
-  return 32;
+  return static_cast<float>(kFontFaces[static_cast<std::size_t>(font)].size);
 }
 
 }  // namespace

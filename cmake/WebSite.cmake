@@ -1,0 +1,44 @@
+# The browser build: the app as WebAssembly with the page's backend, and the static site
+# around it in site/.
+
+# Debian's emscripten runs under the first python3 on PATH, which must be Debian's own, and
+# its JavaScript optimiser finds acorn only through NODE_PATH.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE "env EMSDK_PYTHON=/usr/bin/python3")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK
+             "env EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs")
+
+add_executable(myancal_web
+  src/app/web_main.cpp
+  src/platform/web/web_canvas.cpp
+  src/platform/web/web_clock.cpp
+  src/platform/web/web_gui_layer.cpp
+  src/platform/web/web_page.cpp
+  src/platform/web/web_presenter.cpp
+  src/platform/web/web_system.cpp
+)
+target_link_libraries(myancal_web PRIVATE myancal_screen)
+set_target_properties(myancal_web PROPERTIES OUTPUT_NAME myancal SUFFIX ".js")
+set(MYANCAL_WEB_PAGE_JS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/web_page.js)
+target_link_options(myancal_web PRIVATE
+  -O2
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sFILESYSTEM=0
+  -sEXIT_RUNTIME=0
+  "--pre-js=${MYANCAL_WEB_PAGE_JS}")
+set_property(TARGET myancal_web APPEND PROPERTY LINK_DEPENDS ${MYANCAL_WEB_PAGE_JS})
+
+find_program(MYANCAL_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(MYANCAL_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB MYANCAL_PNG_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png)
+add_custom_command(
+  OUTPUT ${MYANCAL_SITE}/sw.js
+  COMMAND ${MYANCAL_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/web/make_site.py
+          --program $<TARGET_FILE_DIR:myancal_web> --source ${CMAKE_CURRENT_SOURCE_DIR}
+          --out ${MYANCAL_SITE}
+  DEPENDS myancal_web
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/make_site.py ${CMAKE_CURRENT_SOURCE_DIR}/web/make_font.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/make_icons.py ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js.in ${MYANCAL_PNG_ASSETS}
+  COMMENT "Writing the site to ${MYANCAL_SITE}")
+add_custom_target(myancal_site ALL DEPENDS ${MYANCAL_SITE}/sw.js)

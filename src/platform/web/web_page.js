@@ -1,0 +1,292 @@
+// The page side of the browser backend: layout of the two canvases, decoded images and their
+// tinted copies, text, and the input queue. The C++ side reaches it through small EM_JS calls.
+var myancalPage = (function () {
+  'use strict';
+  var CANVAS_W = 1918, CANVAS_H = 1080;
+  var page = {
+    appCanvas: null, guiCanvas: null, layers: [], dpr: 1,
+    cssW: 0, cssH: 0, resized: true,
+    images: [], tinted: new Map(), imagesPending: 0, imagesFailed: 0,
+    fonts: [], fontsReady: false,
+    events: [], pointerId: null, closed: false,
+  };
+
+  function fit() {
+    var vw = window.innerWidth, vh = window.innerHeight;
+    var dpr = window.devicePixelRatio || 1;
+    // As large as fits, the canvas's own shape; the letterbox is the page's background.
+    var w = Math.min(vw, vh * CANVAS_W / CANVAS_H), h = w * CANVAS_H / CANVAS_W;
+    var c = page.appCanvas;
+    c.style.width = w + 'px';
+    c.style.height = h + 'px';
+    c.style.left = (vw - w) / 2 + 'px';
+    c.style.top = (vh - h) / 2 + 'px';
+    c.width = Math.max(1, Math.round(w * dpr));
+    c.height = Math.max(1, Math.round(h * dpr));
+    // The month layer: an offscreen copy of the app canvas's pixels.
+    page.layerCanvas.width = c.width;
+    page.layerCanvas.height = c.height;
+    var g = page.guiCanvas;
+    g.style.width = vw + 'px';
+    g.style.height = vh + 'px';
+    g.width = Math.max(1, Math.round(vw * dpr));
+    g.height = Math.max(1, Math.round(vh * dpr));
+    page.dpr = dpr;
+    page.cssW = vw;
+    page.cssH = vh;
+    page.resized = true;
+    // A resized canvas has lost its contents, its transform and its style.
+    styles = [{}, {}, {}];
+    resetTransform(0);
+    resetTransform(1);
+    resetTransform(2);
+  }
+
+  // Layer 0 is the app canvas in canvas pixels, layer 1 the GUI layer in CSS pixels, layer 2
+  // the month layer, in canvas pixels like the app canvas.
+  function resetTransform(layer) {
+    var ctx = page.layers[layer];
+    if (layer !== 1) {
+      ctx.setTransform(ctx.canvas.width / CANVAS_W, 0, 0, ctx.canvas.height / CANVAS_H, 0, 0);
+    } else {
+      ctx.setTransform(page.dpr, 0, 0, page.dpr, 0, 0);
+    }
+  }
+
+  function toCanvas(e) {
+    var r = page.appCanvas.getBoundingClientRect();
+    return [(e.clientX - r.left) * CANVAS_W / r.width, (e.clientY - r.top) * CANVAS_H / r.height];
+  }
+
+  // Kinds, as InputEvent::Kind numbers that the C++ side hands over.
+  var K = null;
+  // Four numbers an event: kind, x, y, and the key or the wheel's steps.
+  function push(kind, x, y, extra) {
+    if (!page.closed) page.events.push(kind, x || 0, y || 0, extra || 0);
+  }
+
+  function listen() {
+    var opts = {passive: false};
+    // One pointer: the first that goes down, until it goes up. A second finger is ignored.
+    document.addEventListener('pointerdown', function (e) {
+      if (page.closed || e.target.tagName === 'BUTTON') return;
+      e.preventDefault();
+      if (page.pointerId !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      page.pointerId = e.pointerId;
+      var p = toCanvas(e);
+      push(K.press, p[0], p[1]);
+    }, opts);
+    document.addEventListener('pointermove', function (e) {
+      if (e.pointerId !== page.pointerId) return;
+      e.preventDefault();
+      var p = toCanvas(e);
+      push(K.move, p[0], p[1]);
+    }, opts);
+    function up(e) {
+      if (e.pointerId !== page.pointerId) return;
+      e.preventDefault();
+      page.pointerId = null;
+      var p = toCanvas(e);
+      push(K.release, p[0], p[1]);
+    }
+    document.addEventListener('pointerup', up, opts);
+    document.addEventListener('pointercancel', up, opts);
+    document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The back key is held or not; every press of another key acts once, and so does a repeat.
+    window.addEventListener('keydown', function (e) {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      if (K.back[e.key]) {
+        e.preventDefault();
+        if (!e.repeat) push(K.backDown);
+      } else if (K.keys[e.key] !== undefined) {
+        e.preventDefault();
+        push(K.key, 0, 0, K.keys[e.key]);
+      }
+    });
+    window.addEventListener('keyup', function (e) {
+      if (!K.back[e.key]) return;
+      e.preventDefault();
+      push(K.backUp);
+    });
+    // Turned toward the user (the page would scroll down) is positive. A mouse sends one event
+    // a notch; a touchpad many small ones, which add up to a notch.
+    var wheelRest = 0;
+    window.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      var px = e.deltaMode === 0 ? e.deltaY : e.deltaY * 40;
+      wheelRest = Math.abs(px) >= 50 ? px : wheelRest + px;
+      if (Math.abs(wheelRest) < 50 || K.wheel === undefined) return;
+      push(K.wheel, 0, 0, wheelRest > 0 ? 1 : -1);
+      wheelRest = 0;
+    }, opts);
+    window.addEventListener('online', function () { push(K.networkOn); });
+    window.addEventListener('offline', function () { push(K.networkOff); });
+    // The browser's back gesture: a guard entry in the history turns it into a back key.
+    try {
+      history.pushState({myancal: 1}, '');
+      window.addEventListener('popstate', function () {
+        push(K.backDown);
+        push(K.backUp);
+        if (!page.closed) history.pushState({myancal: 1}, '');
+      });
+    } catch (err) {
+      // A page without a history (some embedded views) still has the keys.
+    }
+    window.addEventListener('resize', fit);
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'visible') {
+        page.resized = true;  // a restored page repaints
+        if (page.wakeWanted) page.keepAwake();
+      }
+    });
+  }
+
+  page.start = function (kinds) {
+    K = kinds;
+    page.appCanvas = document.getElementById('app');
+    page.guiCanvas = document.getElementById('gui');
+    page.layerCanvas = document.createElement('canvas');
+    page.layers = [page.appCanvas.getContext('2d', {alpha: false}),
+                   page.guiCanvas.getContext('2d'),
+                   page.layerCanvas.getContext('2d', {alpha: false})];
+    fit();
+    listen();
+  };
+
+  page.addImage = function (index, file) {
+    page.imagesPending++;
+    var img = new Image();
+    img.src = 'assets/' + file;
+    img.decode().then(function () {
+      page.images[index] = img;
+    }, function () {
+      page.imagesFailed++;
+      console.error('myancal: cannot load image assets/' + file);
+    }).finally(function () { page.imagesPending--; });
+  };
+
+  page.ready = function () {
+    return page.fontsReady && page.imagesPending === 0;
+  };
+
+  // A tinted copy of an image, made once: a 2D canvas cannot tint while drawing.
+  function tintedImage(index, tint) {
+    var img = page.images[index];
+    if (!img || tint === 0xFFFFFF) return img;
+    var key = index * 0x1000000 + tint;
+    var copy = page.tinted.get(key);
+    if (copy) return copy;
+    copy = document.createElement('canvas');
+    copy.width = img.naturalWidth;
+    copy.height = img.naturalHeight;
+    var ctx = copy.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    ctx.globalCompositeOperation = 'multiply';
+    ctx.fillStyle = colour(tint);
+    ctx.fillRect(0, 0, copy.width, copy.height);
+    ctx.globalCompositeOperation = 'destination-in';
+    ctx.drawImage(img, 0, 0);
+    page.tinted.set(key, copy);
+    return copy;
+  }
+
+  function colour(rgb) {
+    return '#' + (0x1000000 + rgb).toString(16).slice(1);
+  }
+
+  page.drawImage = function (layer, index, sx, fw, fh, x, y, w, h, tint, alpha) {
+    var src = tintedImage(index, tint);
+    if (!src) return;
+    var ctx = page.layers[layer];
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(src, sx, 0, fw, fh, x, y, w, h);
+  };
+
+  page.setFont = function (index, family, size) {
+    page.fonts[index] = {css: size + 'px "' + family + '"', ascent: size};
+  };
+
+  // Fonts are asked for by the page before the program starts; their ascents are read then.
+  page.fontsLoaded = function () {
+    var ctx = page.layers[0];
+    for (var i = 0; i < page.fonts.length; i++) {
+      ctx.font = page.fonts[i].css;
+      var m = ctx.measureText('Mg');
+      if (m.fontBoundingBoxAscent) page.fonts[i].ascent = m.fontBoundingBoxAscent;
+    }
+    styles[0] = {};
+    page.fontsReady = true;
+  };
+
+  // Setting a font, a colour or an alignment is parsed each time: set only what changes.
+  var ALIGN = ['left', 'center', 'right'];
+  var styles = [{}, {}, {}];
+  function style(layer, font, rgb, align) {
+    var ctx = page.layers[layer], st = styles[layer];
+    if (st.font !== font) {
+      ctx.font = page.fonts[font].css;
+      st.font = font;
+    }
+    if (st.rgb !== rgb) {
+      ctx.fillStyle = colour(rgb);
+      st.rgb = rgb;
+    }
+    if (st.align !== align) {
+      ctx.textAlign = ALIGN[align];
+      st.align = align;
+    }
+    return ctx;
+  }
+  page.drawText = function (layer, font, text, x, y, rgb, alpha, align) {
+    var ctx = style(layer, font, rgb, align);
+    ctx.globalAlpha = alpha;
+    // A tab advances like four spaces, as on the desktop; fillText would make it one.
+    ctx.fillText(text.indexOf('\t') < 0 ? text : text.replace(/\t/g, '    '), x,
+                 y + page.fonts[font].ascent);
+  };
+
+  page.measureText = function (font, text) {
+    var ctx = page.layers[0];
+    if (styles[0].font !== font) {
+      ctx.font = page.fonts[font].css;
+      styles[0].font = font;
+    }
+    return ctx.measureText(text.replace(/\t/g, '    ')).width;
+  };
+
+  page.clear = function (layer) {
+    var ctx = page.layers[layer];
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    resetTransform(layer);
+  };
+  page.resetTransform = resetTransform;
+
+  page.copyLayer = function () {
+    var ctx = page.layers[0];
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(page.layerCanvas, 0, 0);
+    resetTransform(0);
+  };
+
+  page.wakeWanted = false;
+  page.wakeLock = null;
+  page.keepAwake = function () {
+    page.wakeWanted = true;
+    if (page.wakeLock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+    page.wakeLock = 'pending';
+    navigator.wakeLock.request('screen').then(function (lock) {
+      page.wakeLock = lock;
+      lock.addEventListener('release', function () { page.wakeLock = null; });
+    }, function () { page.wakeLock = null; });
+  };
+
+  page.close = function () {
+    page.closed = true;
+    if (page.wakeLock && page.wakeLock.release) page.wakeLock.release();
+    document.body.classList.add('closed');
+  };
+
+  return page;
+})();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/draw_list.h"
+#include "platform/web/web_canvas.h"
+
+namespace myancal {
+
+// Puts a recorded frame on the page: the month layer from an offscreen canvas of the app
+// canvas's size, drawn again only when its draws change, then the rest of the frame over it
+// and the GUI layer's draws on the layer above.
+class WebPresenter {
+ public:
+  // Draws `frame`; `shown` is what the page shows now. After a resize (which clears the
+  // canvases) every pixel is drawn again.
+  void present(const DrawList& frame, const DrawList& shown, bool resized);
+
+  // How often the layer was drawn again, for the page's figures.
+  long layer_renders() const { return layer_renders_; }
+
+ private:
+  WebCanvas app_{WebLayer::app};
+  WebCanvas layer_{WebLayer::month};
+  WebCanvas gui_{WebLayer::gui};
+  bool layer_valid_ = false;
+  long layer_renders_ = 0;
+};
+
+}  // namespace myancal

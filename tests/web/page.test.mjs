@@ -1,0 +1,335 @@
+// The browser build as a phone user meets it: Debian's chromium, a landscape phone viewport
+// with touch, the built site served on loopback. State is read from window.myancal.state().
+//
+//   node --test page.test.mjs            (MYANCAL_SITE: the site folder, default build-web/site)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.env.MYANCAL_SITE || path.join(here, '../../build-web/site'));
+const shots = path.join(path.dirname(site), 'screenshots');
+const AT = '2020-04-15T03:00:00Z';
+
+// Canvas pixels of the things the test touches (the layout of the 1918 x 1080 canvas).
+const PAGE_TOGGLE = [748, 890];
+const HUNDRED_YEARS = [1330, 890];
+const FORWARD_ONE_YEAR = [1440, 420];
+const INTERSTITIAL_CLOSE = [1778, 70];
+const EXIT = [1790, 890];
+const MORE_APP_RAISED = [1790, 1022];
+const DIALOG_OK = [959, 640];
+
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const file = path.join(dir, name);
+    try {
+      accessSync(file, constants.X_OK);
+      return file;
+    } catch {
+      // not in this folder
+    }
+  }
+  return null;
+}
+
+// python3's own static server on a free port of 127.0.0.1; resolves to its base address.
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', folder], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let seen = '';
+    const timer = setTimeout(() => reject(new Error('static server did not start')), 10000);
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const m = /port (\d+)/.exec(seen);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ server, base: `http://127.0.0.1:${m[1]}/` });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`static server exited with ${code}`)));
+  });
+}
+
+let server, base, browser;
+const errors = [];
+
+before(async () => {
+  accessSync(path.join(site, 'index.html'));
+  mkdirSync(shots, { recursive: true });
+  ({ server, base } = await serve(site));
+  const executablePath = process.env.CHROMIUM || onPath('chromium');
+  assert.ok(executablePath, 'chromium is not on PATH (Debian package chromium)');
+  browser = await chromium.launch({
+    executablePath,
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic'],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+});
+
+async function phone() {
+  const context = await browser.newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+  });
+  const cdp = await context.newCDPSession(page);
+  return { context, page, cdp };
+}
+
+async function open(page, query) {
+  await page.goto(base + query);
+  await page.waitForFunction(() => window.myancal && window.myancal.draws() > 0, null,
+    { timeout: 15000 });
+}
+
+const state = (page) => page.evaluate(() => window.myancal.state());
+
+// Waits until the state has the given values; fails with the last state seen.
+async function expectState(page, expected, what) {
+  try {
+    await page.waitForFunction((e) => {
+      const s = window.myancal.state();
+      return Object.keys(e).every((k) => s[k] === e[k]);
+    }, expected, { timeout: 5000 });
+  } catch {
+    assert.fail(`${what}: wanted ${JSON.stringify(expected)}, state ${JSON.stringify(await state(page))}`);
+  }
+}
+
+// Canvas pixels to the viewport's CSS pixels, through the canvas's place on the page.
+async function toPage(page, [x, y]) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('app').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return [r.left + (x * r.width) / 1918, r.top + (y * r.height) / 1080];
+}
+
+async function tap(page, at) {
+  const [x, y] = await toPage(page, at);
+  await page.touchscreen.tap(x, y);
+}
+
+// One finger: start, moves a frame apart, end, as CDP touch events.
+async function swipe(page, cdp, from, to) {
+  const [x0, y0] = await toPage(page, from);
+  const [x1, y1] = await toPage(page, to);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }],
+  });
+  await touch('touchStart', x0, y0);
+  const steps = 8;
+  for (let i = 1; i <= steps; i++) {
+    await page.waitForTimeout(20);
+    await touch('touchMove', x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps);
+  }
+  await page.waitForTimeout(50);
+  await touch('touchEnd');
+}
+
+const shot = (page, name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
+
+test('a phone user moves through months and years, the picker and the omen face, offline too',
+  async () => {
+    const { context, page, cdp } = await phone();
+    await open(page, `?at=${AT}&ads=off`);
+    await expectState(page, { D_Year: 2020, D_Month: 4, Page: 0, YY100: 3000 }, 'the month of at');
+    await shot(page, '01-april-2020');
+
+    await swipe(page, cdp, [1400, 600], [700, 600]);
+    await expectState(page, { D_Year: 2020, D_Month: 5 }, 'a swipe left');
+    await shot(page, '02-swipe-left-may-2020');
+
+    await swipe(page, cdp, [900, 800], [900, 250]);
+    await expectState(page, { D_Year: 2021, D_Month: 5 }, 'a swipe up');
+    await shot(page, '03-swipe-up-may-2021');
+
+    await tap(page, PAGE_TOGGLE);
+    await expectState(page, { Page: 1 }, 'a tap on the page toggle');
+    await page.waitForTimeout(300);  // a tap counted twice would have turned the page back
+    assert.equal((await state(page)).Page, 1, 'the page toggle took one tap twice');
+    await shot(page, '04-omen-face');
+
+    // A second finger is ignored: with one finger resting on the header, a tap on the toggle
+    // does nothing.
+    const [hx, hy] = await toPage(page, [1000, 40]);
+    const [tx, ty] = await toPage(page, PAGE_TOGGLE);
+    const fingers = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await fingers('touchStart', [{ x: hx, y: hy, id: 1 }]);
+    await fingers('touchStart', [{ x: hx, y: hy, id: 1 }, { x: tx, y: ty, id: 2 }]);
+    await page.waitForTimeout(50);
+    await fingers('touchEnd', [{ x: hx, y: hy, id: 1 }]);
+    await page.waitForTimeout(50);
+    await fingers('touchEnd', []);
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).Page, 1, 'a second finger pressed the page toggle');
+
+    await tap(page, HUNDRED_YEARS);
+    await expectState(page, { YY100: 0 }, 'a tap on the hundred-years button');
+    await tap(page, FORWARD_ONE_YEAR);
+    await expectState(page, { D_Year: 2022, D_Month: 5, YY100: 0 }, 'one year forward in the picker');
+    await shot(page, '05-picker-2022');
+
+    // The browser's back gesture is the back key: it closes the picker, the app stays.
+    await page.goBack();
+    await expectState(page, { D_Year: 2022, D_Month: 5, YY100: 3000 }, 'back with the picker open');
+    assert.equal(await page.evaluate(() => document.body.classList.contains('closed')), false);
+
+    // Installable: a valid manifest and an offline worker. A test context is a private
+    // window, which is the one thing the browser holds against it.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
+
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.myancal && window.myancal.draws() > 0, null,
+      { timeout: 15000 });
+    await expectState(page, { D_Year: 2020, D_Month: 4, Page: 0 }, 'a reload offline');
+    await shot(page, '06-offline-reload');
+    await context.close();
+  });
+
+test('with ads on, the interstitial opens and its Close button closes it', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}`);
+  await expectState(page, { Interstitial: 1 }, 'the first interstitial');
+  await shot(page, '07-interstitial');
+  await tap(page, INTERSTITIAL_CLOSE);
+  await expectState(page, { Interstitial: 0 }, 'a tap on Close');
+  await shot(page, '08-interstitial-closed');
+  await context.close();
+});
+
+test('offline, a link button says so in the app\'s own dialog', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  await context.setOffline(true);
+  // MoreApp rises into place within three seconds of the start.
+  for (let i = 0; i < 20 && (await state(page)).Dialog === 0; i++) {
+    await tap(page, MORE_APP_RAISED);
+    await page.waitForTimeout(500);
+  }
+  await expectState(page, { Dialog: 1 }, 'a tap on MoreApp offline');
+  await shot(page, '10-no-network-dialog');
+  await tap(page, DIALOG_OK);
+  await expectState(page, { Dialog: 0 }, 'a tap on OK');
+  await context.close();
+});
+
+test('a steady page draws for the clock, not sixty times a second', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  // From 3 s to 5 s after the first frame no link button is on its way up: only the clock.
+  await page.waitForFunction(() => performance.now() - window.myancal.firstFrameMs() >= 3000);
+  const before = await page.evaluate(() => window.myancal.draws());
+  await page.waitForTimeout(2000);
+  const drawn = (await page.evaluate(() => window.myancal.draws())) - before;
+  assert.ok(drawn >= 1 && drawn <= 4, `${drawn} frames drawn in 2 s`);
+  await context.close();
+});
+
+test('the keys and the wheel of a desktop browser step months and years', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  await page.keyboard.press('ArrowRight');
+  await expectState(page, { D_Year: 2020, D_Month: 5 }, 'ArrowRight');
+  await page.keyboard.press('PageDown');
+  await expectState(page, { D_Year: 2021, D_Month: 5 }, 'PageDown');
+  await page.mouse.wheel(0, 100);  // toward the user
+  await expectState(page, { D_Year: 2021, D_Month: 6 }, 'the wheel toward the user');
+  await page.mouse.wheel(0, -100);
+  await expectState(page, { D_Year: 2021, D_Month: 5 }, 'the wheel away from the user');
+  await page.keyboard.press('Home');
+  await expectState(page, { D_Year: 2020, D_Month: 4 }, 'Home');
+  await context.close();
+});
+
+test('a bad query value opens the app with one warning', async () => {
+  const { context, page } = await phone();
+  const warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
+  await open(page, '?at=yesterday&page=2&ads=off');
+  const now = new Date();
+  const s = await state(page);
+  assert.equal(s.Page, 0);
+  assert.ok(s.D_Year === now.getFullYear() || s.D_Year === now.getFullYear() - 1, `year ${s.D_Year}`);
+  assert.equal(warnings.filter((w) => w.startsWith('myancal:')).length, 1, warnings.join('\n'));
+  await context.close();
+});
+
+test('Exit closes the app to a screen that opens it again', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  await tap(page, EXIT);
+  const again = page.getByRole('button', { name: 'Open again' });
+  await again.waitFor({ state: 'visible', timeout: 5000 });
+  const drawn = await page.evaluate(() => window.myancal.draws());
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.myancal.draws()), drawn, 'drew after Exit');
+  await shot(page, '09-closed');
+  await again.tap();
+  await page.waitForFunction(() => window.myancal && window.myancal.draws() > 0, null,
+    { timeout: 15000 });
+  await expectState(page, { D_Year: 2020, D_Month: 4 }, 'opened again');
+  await context.close();
+});
+
+test('a new build replaces the offline copy on the next visit', async () => {
+  const copy = mkdtempSync(path.join(os.tmpdir(), 'myancal-site-'));
+  cpSync(site, copy, { recursive: true });
+  const second = await serve(copy);
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${second.base}?ads=off`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const edit = (name, from, to) => {
+      const file = path.join(copy, name);
+      writeFileSync(file, readFileSync(file, 'utf8').replace(from, to));
+      const later = new Date(Date.now() + 10000);  // a build of another second
+      utimesSync(file, later, later);
+    };
+    edit('index.html', '<title>Myanmar Calendar</title>', '<title>Next build</title>');
+    edit('sw.js', "const CACHE = 'myancal-", "const CACHE = 'myancal-next");
+    // The visit after the build finds the new worker (the browser looks for it a moment
+    // after the page has loaded), which keeps the new files in place of the old.
+    await page.reload();
+    let keys = [];
+    for (let i = 0; i < 75 && !(keys.length === 1 && keys[0].startsWith('myancal-next')); i++) {
+      await page.waitForTimeout(200);
+      keys = await page.evaluate(() => caches.keys());
+    }
+    assert.equal(keys.length, 1, `caches ${keys}`);
+    assert.ok(keys[0].startsWith('myancal-next'), `caches ${keys}`);
+    await page.reload();
+    assert.equal(await page.title(), 'Next build');
+  } finally {
+    await context.close();
+    second.server.kill();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
+test('no page errors', () => {
+  assert.deepEqual(errors, []);
+});
