@@ -10,6 +10,7 @@
 #include "ads/simulated_ad_network.h"
 #include "app/app_settings.h"
 #include "app/clocks.h"
+#include "app/command_line.h"
 #include "app/dialog_overlay.h"
 #include "app/scene.h"
 #include "app/time_options.h"
@@ -25,15 +26,18 @@ namespace myancal {
 int run_window(int argc, const char* const* argv, const char* argv0, std::ostream& err) {
   std::optional<std::int64_t> at_ms;
   std::string error;
+  bool at_seen = false, tz_seen = false;
   for (int i = 0; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if ((flag != "--at" && flag != "--tz") || i + 1 >= argc) {
-      err << "myancal: unknown option '" << flag << "'\n"
-          << "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE]\n"
-          << "       myancal render FILE.png [...]   (no display needed)\n"
-          << "       myancal dump FROM TO\n";
+    const auto fail = [&err](const std::string& why) {
+      err << "myancal: " << why << '\n' << kMainUsage;
       return 2;
-    }
+    };
+    if (flag != "--at" && flag != "--tz") return fail(unknown_option(flag));
+    bool& seen = flag == "--at" ? at_seen : tz_seen;
+    if (seen) return fail(given_twice(flag));
+    seen = true;
+    if (i + 1 >= argc) return fail(needs_a_value(flag));
     if (!apply_time_option(flag, argv[++i], at_ms, error)) {
       err << "myancal: " << error << '\n';
       return 2;
