@@ -8,7 +8,9 @@
 
 extern "C" {
 
-int dlclose(void*) { return 0; }
+int dlclose(void*) {
+  return 0;
+}
 
 const char* __lsan_default_suppressions() {
   return "leak:libSDL2\n"
