@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "app/clocks.h"
 #include "app/command_line.h"
 #include "app/dialog_overlay.h"
+#include "app/draw_list_text.h"
 #include "app/output_file.h"
 #include "app/scene.h"
 #include "app/scripted_events.h"
@@ -37,6 +40,7 @@ struct RenderOptions {
   long frames = 1;
   std::string events_file;
   bool has_events = false;
+  std::string draw_list;  // where the last frame's draw calls go as text, when given
   bool state = false;
   bool trace_ads = false;
   bool ads_off = false;
@@ -44,7 +48,8 @@ struct RenderOptions {
 
 constexpr std::string_view kUsage =
     "usage: myancal render FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--page 0|1]\n"
-    "                       [--frames N] [--events FILE] [--state] [--trace-ads] [--ads on|off]\n";
+    "                       [--frames N] [--events FILE] [--state] [--trace-ads] [--ads on|off]\n"
+    "                       [--draw-list FILE.txt]\n";
 
 enum class Parsed { run, help, version, bad };
 
@@ -63,7 +68,8 @@ Parsed parse_options(int argc, const char* const* argv, RenderOptions& o, std::s
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const bool takes_value = flag == "--at" || flag == "--tz" || flag == "--page" ||
-                             flag == "--frames" || flag == "--events" || flag == "--ads";
+                             flag == "--frames" || flag == "--events" || flag == "--ads" ||
+                             flag == "--draw-list";
     if (!takes_value && flag != "--state" && flag != "--trace-ads") {
       error = unknown_option(flag);
       return Parsed::bad;
@@ -104,6 +110,8 @@ Parsed parse_options(int argc, const char* const* argv, RenderOptions& o, std::s
         return Parsed::bad;
       }
       o.ads_off = value == "off";
+    } else if (flag == "--draw-list") {
+      o.draw_list = value;
     } else {
       o.events_file = value;
       o.has_events = true;
@@ -149,8 +157,8 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     return 2;
   }
   // A path that cannot take the PNG fails now, not after every frame has run.
-  OutputFile png;
-  if (!png.open(o.png, error)) {
+  OutputFile png, draw_list;
+  if (!png.open(o.png, error) || (!o.draw_list.empty() && !draw_list.open(o.draw_list, error))) {
     err << "myancal render: " << error << '\n';
     return 1;
   }
@@ -218,6 +226,16 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     return 0;
   }
 
+  if (!o.draw_list.empty()) {
+    std::ostringstream text;
+    write_draw_list(text, recording);
+    const std::string s = text.str();
+    std::fwrite(s.data(), 1, s.size(), draw_list.file());
+    if (!draw_list.commit(error)) {
+      err << "myancal render: " << error << '\n';
+      return 1;
+    }
+  }
   SdlSession sdl(false);
   if (!sdl.ok()) {
     err << "myancal render: " << sdl.error() << '\n';
