@@ -17,7 +17,7 @@ inline std::string given_twice(std::string_view flag) {
 }
 
 inline constexpr std::string_view kMainUsage =
-    "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE]   opens the calendar window\n"
+    "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--ads on|off]   the calendar window\n"
     "       myancal render FILE.png [...]   draws frames without a display (render --help)\n"
     "       myancal dump FROM TO            writes the months FROM..TO (YYYY-MM) as TSV\n"
     "       myancal --help | --version\n";

@@ -51,9 +51,10 @@ void quoted(std::ostream& out, std::string_view text) {
 
 }  // namespace
 
-void write_draw_list(std::ostream& out, const RecordingCanvas& canvas) {
-  for (const RecordingCanvas::Call& c : canvas.calls()) {
-    if (c.kind == RecordingCanvas::Call::kImage) {
+void write_draw_list(std::ostream& out, const DrawList& canvas) {
+  for (const DrawList::Call& c : canvas.calls()) {
+    if (c.space == DrawList::Space::gui) out << "gui ";  // window pixels, not canvas ones
+    if (c.kind == DrawList::Call::kImage) {
       out << "image " << kImageNames[static_cast<std::size_t>(c.image)] << " frame=" << c.frame;
       number(out, "x", c.x);
       number(out, "y", c.y);

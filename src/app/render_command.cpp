@@ -25,10 +25,10 @@
 #include "app/text_file.h"
 #include "app/time_options.h"
 #include "platform/assets.h"
+#include "platform/draw_list.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/testing/recording_canvas.h"
 
 namespace myancal {
 namespace {
@@ -163,79 +163,6 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     return 1;
   }
 
-  long frame = 0;
-  FrameClock clock(o.at_ms ? *o.at_ms : system_now_ms());
-  DialogOverlay dialog;
-  ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
-  if (o.state) system.report_to(&out);
-  RecordingCanvas recording;
-  CanvasGuiLayer gui(&recording);  // a headless GUI is the canvas itself
-  SimulatedAdNetwork simulated(system, gui);
-  SilentAdNetwork silent;
-  AdNetwork& network = o.ads_off ? static_cast<AdNetwork&>(silent) : simulated;
-  TracingAdNetwork traced(network, out, frame);
-  Scene scene(clock, system, o.trace_ads ? static_cast<AdNetwork&>(traced) : network, gui,
-              app_settings());
-  scene.add_overlay(dialog);
-  if (!o.ads_off) {
-    scene.add_band(simulated);
-    scene.add_overlay(simulated);
-  }
-  if (o.page == 1) scene.toggle_page();
-
-  const long frames = std::max(o.frames, events.empty() ? 0 : events.back().frame + 1);
-  bool drawn = false;
-  std::size_t next_event = 0;
-  for (; frame < frames; ++frame) {
-    for (; next_event < events.size() && events[next_event].frame == frame; ++next_event) {
-      const ScriptedEvent& e = events[next_event];
-      switch (e.kind) {
-        case ScriptedEvent::kPointer:
-        case ScriptedEvent::kBack:
-          scene.handle(e.input);
-          break;
-        case ScriptedEvent::kNetwork:
-          system.set_network(e.on);
-          break;
-        case ScriptedEvent::kDialogClose:
-          dialog.close();
-          break;
-        case ScriptedEvent::kAdClose:
-          simulated.close_interstitial();
-          break;
-      }
-    }
-    scene.update();
-    if (system.quit_requested()) break;
-    recording.clear();
-    scene.draw(recording);
-    drawn = true;
-    clock.next_frame();
-  }
-  const long frames_run = system.quit_requested() ? frame + 1 : frame;
-  if (o.state) {
-    const SharedState& s = scene.state();
-    out << "D_Year=" << s.D_Year << " D_Month=" << s.D_Month << " Page=" << s.Page
-        << " YY100=" << s.YY100 << " AD_Load=" << s.AD_Load << " Show_Btm=" << s.Show_Btm
-        << " MoreApp_y=" << scene.more_app().y << " Facebook_y=" << scene.facebook().y
-        << " picker_i=" << scene.hundred_year_button().i << " frames=" << frames_run
-        << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
-  }
-  if (!drawn) {
-    err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";
-    return 0;
-  }
-
-  if (!o.draw_list.empty()) {
-    std::ostringstream text;
-    write_draw_list(text, recording);
-    const std::string s = text.str();
-    std::fwrite(s.data(), 1, s.size(), draw_list.file());
-    if (!draw_list.commit(error)) {
-      err << "myancal render: " << error << '\n';
-      return 1;
-    }
-  }
   SdlSession sdl(false);
   if (!sdl.ok()) {
     err << "myancal render: " << sdl.error() << '\n';
@@ -251,8 +178,71 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     err << "myancal: " << error << '\n';
     return 2;
   }
+
+  long frame = 0;
+  FrameClock clock(o.at_ms ? *o.at_ms : system_now_ms());
+  DialogOverlay dialog;
+  ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
+  if (o.state) system.report_to(&out);
+  // Two recordings, taken in turn: a frame in which the app quits is not drawn, so the
+  // picture is the one before it.
+  DrawList recordings[2] = {DrawList(canvas.get()), DrawList(canvas.get())};
+  CanvasGuiLayer gui(&recordings[0]);  // a headless GUI is the canvas itself
+  SimulatedAdNetwork simulated(system, gui);
+  SilentAdNetwork silent;
+  AdNetwork& network = o.ads_off ? static_cast<AdNetwork&>(silent) : simulated;
+  TracingAdNetwork traced(network, out, frame);
+  Scene scene(clock, system, o.trace_ads ? static_cast<AdNetwork&>(traced) : network, gui,
+              app_settings());
+  scene.add_overlay(dialog);
+  if (!o.ads_off) {
+    scene.add_band(simulated);
+    scene.add_overlay(simulated);
+  }
+  if (o.page == 1) scene.toggle_page();
+
+  const long frames = std::max(o.frames, events.empty() ? 0 : events.back().frame + 1);
+  const DrawList* drawn = nullptr;
+  std::size_t next_event = 0;
+  std::vector<InputEvent> frame_events;
+  for (; frame < frames; ++frame) {
+    frame_events.clear();
+    for (; next_event < events.size() && events[next_event].frame == frame; ++next_event) {
+      frame_events.push_back(events[next_event].input);
+    }
+    DrawList& recording = recordings[frame % 2];
+    recording.clear();
+    gui.set_canvas(&recording);
+    scene.step(frame_events, recording, true);
+    if (system.quit_requested()) break;
+    drawn = &recording;
+    clock.next_frame();
+  }
+  const long frames_run = system.quit_requested() ? frame + 1 : frame;
+  if (o.state) {
+    const SharedState& s = scene.state();
+    out << "D_Year=" << s.D_Year << " D_Month=" << s.D_Month << " Page=" << s.Page
+        << " YY100=" << s.YY100 << " AD_Load=" << s.AD_Load << " Show_Btm=" << s.Show_Btm
+        << " MoreApp_y=" << scene.more_app().y << " Facebook_y=" << scene.facebook().y
+        << " picker_i=" << scene.hundred_year_button().i << " frames=" << frames_run
+        << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
+  }
+  if (!drawn) {
+    err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";
+    return 0;
+  }
+  if (!o.draw_list.empty()) {
+    std::ostringstream text;
+    write_draw_list(text, *drawn);
+    const std::string list = text.str();
+    std::fwrite(list.data(), 1, list.size(), draw_list.file());
+    if (!draw_list.commit(error)) {
+      err << "myancal render: " << error << '\n';
+      return 1;
+    }
+  }
   canvas->begin_frame();
-  recording.replay(*canvas);
+  drawn->replay(*canvas);
   int reason = 0;
   if (!target.save_png(png.file(), reason)) {
     err << "myancal render: " << cannot_write(o.png, reason) << '\n';

@@ -14,6 +14,9 @@ class System {
   // Non-blocking: the frame loop runs on while the dialog is up.
   virtual void show_dialog(std::string_view text) = 0;
   virtual void quit() = 0;
+  // The platform saw the network come up or go down. Systems that ask the operating system
+  // in network_connected() need not keep it.
+  virtual void set_network(bool /*connected*/) {}
 };
 
 }  // namespace myancal

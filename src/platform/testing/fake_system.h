@@ -21,6 +21,7 @@ class FakeSystem final : public System {
   void open_url(std::string_view url) override { opened_urls.emplace_back(url); }
   void show_dialog(std::string_view text) override { dialogs.emplace_back(text); }
   void quit() override { ++quit_calls; }
+  void set_network(bool connected) override { network = connected; }
 };
 
 }  // namespace myancal
