@@ -32,7 +32,8 @@ std::optional<std::int64_t> parse_instant(std::string_view t) {
 bool set_time_zone(std::string_view zone, std::string& error) {
   namespace fs = std::filesystem;
   const fs::path name{std::string(zone)};
-  bool safe = !zone.empty() && name.is_relative();
+  // A NUL would cut the name short in the C library: "UTC\0../x" must not pass for UTC.
+  bool safe = !zone.empty() && zone.find('\0') == std::string_view::npos && name.is_relative();
   for (const auto& part : name) safe = safe && part != ".." && part != ".";
   std::error_code ec;
   const fs::path file = fs::path("/usr/share/zoneinfo") / name;

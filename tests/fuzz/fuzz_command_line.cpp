@@ -1,6 +1,7 @@
 // The parsers of what a user types: --at, --tz, a year-month and the lines of an events
 // file. The first byte picks the parser, the rest is its text. Whatever is accepted must
 // read back the same and lie in its range.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +48,16 @@ void year_month(std::string_view text) {
 void time_zone(std::string_view text) {
   std::string error;
   if (!myancal::set_time_zone(text, error) && error.empty()) fail("--tz refused silently", text);
-  if (text.find("..") != std::string_view::npos && error.empty())
-    fail("--tz left its folder", text);
+  if (!error.empty()) return;
+  // Accepted: a plain relative name, every part of it inside the zone folder.
+  if (text.find('\0') != std::string_view::npos || text.front() == '/') {
+    fail("--tz took a bad name", text);
+  }
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('/', start), text.size());
+    if (text.substr(start, end - start) == "..") fail("--tz left its folder", text);
+    start = end + 1;
+  }
 }
 
 void events(std::string_view text) {
