@@ -1,3 +1,5 @@
+#include "platform/sdl/text_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +56,71 @@ TEST_F(TextCacheTest, TabsAndEmptyTextsDrawWithoutFailing) {
   canvas->draw_text(Font::font_M_Month, "\tA\tB\t", 10, 10, 0xFFFFFF, 1, Align::centre);
   canvas->draw_text(Font::font_GB, "", 10, 10, 0xFFFFFF, 1, Align::left);
   EXPECT_EQ(canvas->text_cache().renders(), 1u);
+}
+
+}  // namespace
+}  // namespace myancal
+
+namespace myancal {
+namespace {
+
+// A cache of its own with room for three texts, on the canvas's renderer and fonts.
+class SmallCacheTest : public TextCacheTest {
+ protected:
+  void SetUp() override {
+    TextCacheTest::SetUp();
+    std::string error;
+    const auto assets = find_assets(nullptr, error);
+    ASSERT_TRUE(assets) << error;
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      fonts[i] = TTF_OpenFont(assets->fonts[i].path.c_str(), assets->fonts[i].size);
+      ASSERT_NE(fonts[i], nullptr);
+    }
+    cache = std::make_unique<TextCache>(target.renderer(), fonts, 3);
+  }
+  void TearDown() override {
+    cache.reset();
+    for (TTF_Font* f : fonts) {
+      if (f) TTF_CloseFont(f);
+    }
+  }
+  // Whether getting the text rendered it anew.
+  bool rendered(const char* text) {
+    const auto before = cache->renders();
+    EXPECT_NE(cache->get(Font::font_ED, text).texture, nullptr) << text;
+    return cache->renders() != before;
+  }
+
+  std::array<TTF_Font*, kFontCount> fonts{};
+  std::unique_ptr<TextCache> cache;
+};
+
+TEST_F(SmallCacheTest, AFullCacheDropsTheLeastRecentlyUsedText) {
+  struct Step {
+    const char* text;
+    bool rendered;
+  };
+  const Step steps[] = {
+      {"A", true},  {"B", true},  {"C", true},
+      {"A", false},                              // A is now the most recent; B the least
+      {"D", true},                               // full: B goes
+      {"D", false}, {"A", false}, {"C", false},  // the newest and the recently used stay
+      {"B", true},                               // B was the one dropped; now D goes
+      {"A", false}, {"C", false}, {"B", false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.text);
+    EXPECT_EQ(rendered(s.text), s.rendered);
+    EXPECT_LE(cache->size(), 3u);
+  }
+}
+
+TEST_F(SmallCacheTest, ATabTakesTheWidthOfFourSpaces) {
+  const int tab = cache->width(Font::font_M_Month, "1\t2");
+  EXPECT_EQ(tab, cache->width(Font::font_M_Month, "1    2"));
+  EXPECT_GT(tab, cache->width(Font::font_M_Month, "1 2"));
+  // And it is drawn at that width.
+  EXPECT_EQ(cache->get(Font::font_M_Month, "1\t2").w, cache->get(Font::font_M_Month, "1    2").w);
 }
 
 }  // namespace
