@@ -115,6 +115,27 @@ TEST_F(SmallCacheTest, AFullCacheDropsTheLeastRecentlyUsedText) {
   }
 }
 
+TEST_F(SmallCacheTest, ThePixelBudgetBoundsTheCacheToo) {
+  // Digits are all one width: "11" .. "44" are textures of one size.
+  const TextCache::Entry one = cache->get(Font::font_ED, "11");
+  const std::size_t each = static_cast<std::size_t>(one.w) * static_cast<std::size_t>(one.h) * 4;
+  ASSERT_GT(each, 0u);
+  cache = std::make_unique<TextCache>(target.renderer(), fonts, 100, 3 * each);
+  const auto renders_of = [&](const char* text) {
+    const auto before = cache->renders();
+    cache->get(Font::font_ED, text);
+    return cache->renders() - before;
+  };
+  for (const char* t : {"11", "22", "33"}) EXPECT_EQ(renders_of(t), 1u) << t;
+  EXPECT_EQ(cache->bytes(), 3 * each);
+  EXPECT_EQ(renders_of("44"), 1u);  // over the budget: "11", the oldest, goes
+  EXPECT_EQ(cache->size(), 3u);
+  EXPECT_EQ(cache->bytes(), 3 * each);
+  EXPECT_EQ(renders_of("44"), 0u);
+  EXPECT_EQ(renders_of("22"), 0u);
+  EXPECT_EQ(renders_of("11"), 1u);
+}
+
 TEST_F(SmallCacheTest, ATabTakesTheWidthOfFourSpaces) {
   const int tab = cache->width(Font::font_M_Month, "1\t2");
   EXPECT_EQ(tab, cache->width(Font::font_M_Month, "1    2"));
