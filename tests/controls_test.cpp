@@ -16,17 +16,19 @@ InputEvent tap_at(float x, float y) {
 }
 
 TEST(PageToggle, TwoPressesBringBackTheCalendarFace) {
+  const std::string kToOmenFace = "ရက္ရာဇာ/ျပႆဒါး";
+  const std::string kToCalendarFace = "ျမန္မာ ျပကၡဒိန္";
   SceneHarness h;
-  EXPECT_EQ(h.scene->page_toggle().Text, texts::kToOmenFace);
+  EXPECT_EQ(h.scene->page_toggle().Text, kToOmenFace);
   h.frame({press(600, 870)});
   EXPECT_EQ(h.state().Page, 1);
-  EXPECT_EQ(h.scene->page_toggle().Text, texts::kToCalendarFace);
+  EXPECT_EQ(h.scene->page_toggle().Text, kToCalendarFace);
   const auto label = h.canvas.texts_at(748, 880);
   ASSERT_EQ(label.size(), 1u);
-  EXPECT_EQ(h.canvas.text(label[0]), texts::kToCalendarFace);
+  EXPECT_EQ(h.canvas.text(label[0]), kToCalendarFace);
   h.frame({release(600, 870), press(600, 870)});
   EXPECT_EQ(h.state().Page, 0);
-  EXPECT_EQ(h.scene->page_toggle().Text, texts::kToOmenFace);
+  EXPECT_EQ(h.scene->page_toggle().Text, kToOmenFace);
 }
 
 TEST(TodayButton, GoesToTheDevicesMonthWithoutALimitAndAsksForAnAd) {
@@ -199,11 +201,17 @@ TEST_F(PickerTest, CaptionsForTheYearsTheyKnow) {
   at(2021, 9);
   h.frame();
   const std::string year = caption_at(layout::kPickerYearRowY);
-  EXPECT_EQ(year, "\t" + std::string(texts::kGregorianYear) + "\t2021\t" +
-                      std::string(texts::kMyanmarEra) + "\t1382\t" +
-                      std::string(texts::kEraSeparator) + "\t1383\t" + std::string(texts::kClose) +
-                      "\t");
-  EXPECT_EQ(caption_at(layout::kPickerMonthRowY), "\t" + std::string(texts::kMonthName[9]) + "\t");
+  EXPECT_EQ(year, "\tခရစ္ႏွစ္ -\t2021\t  ( ျမန္မာ သကၠရစ္ -\t1382\t _ \t1383\t)\t");
+  const char* const month_names[] = {
+      "ဇန္န၀ါရီလ", "ေဖေဖာ္၀ါရီလ", "မတ္လ",    "ဧၿပီလ",     "ေမလ",    "ဇြန္လ",
+      "ဇူလွိဳင္လ",    "ၾသဂုတ္လ",     "စက္တင္ဘာ", "ေအာက္တိုဘာလ", "ႏို၀င္ဘာလ", "ဒီဇင္ဘာလ",
+  };
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    at(2021, m);
+    h.frame();
+    EXPECT_EQ(caption_at(layout::kPickerMonthRowY), "\t" + std::string(month_names[m - 1]) + "\t");
+  }
   for (const auto& [y, shown] :
        {std::pair{1921, true}, {2061, true}, {2062, false}, {1920, false}}) {
     at(y, 9);

@@ -62,9 +62,12 @@ TEST(HeaderTexts, EraAndSasanaYears) {
 }
 
 TEST(HeaderTexts, EnglishMonthNames) {
-  EXPECT_EQ(english_month_name(1), "JANUARY");
-  EXPECT_EQ(english_month_name(8), "AUGUST");
-  EXPECT_EQ(english_month_name(12), "DECEMBER");
+  const char* const names[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                               "MAY",       "JUNE",     "JULY",     "AUGUST",
+                               "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(english_month_name(m), names[m - 1]) << m;
+  EXPECT_EQ(english_month_name(0), "");
+  EXPECT_EQ(english_month_name(13), "");
 }
 
 TEST(HeaderTexts, UpdateFillsAllFourTexts) {

@@ -29,11 +29,6 @@ void expect_cases(const HolidayCase* begin, const HolidayCase* end) {
   }
 }
 
-// The two days where a later group overwrites a lunar holiday.
-bool overwritten(const HolidayCase& c) {
-  return (c.y == 2019 && c.m == 2 && c.d == 20) || (c.y == 2021 && c.m == 3 && c.d == 27);
-}
-
 TEST(Holidays, LunarHolidaysFallOnTheirGregorianDates) {
   const HolidayCase cases[] = {
       {2019, 1, 6, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},          // Pyatho waxing 1 (segment start)
@@ -44,24 +39,26 @@ TEST(Holidays, LunarHolidaysFallOnTheirGregorianDates) {
       {2019, 2, 19, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon
       {2020, 2, 8, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},   // Tabodwe full moon
       {2021, 2, 26, &MonthGrid::HD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon
-      {2019, 2, 20, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1
-      {2020, 2, 9, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},      // Tabodwe waning 1
-      {2021, 2, 27, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1
-      {2019, 3, 20, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},   // Tabaung full moon
-      {2020, 3, 8, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},    // Tabaung full moon
-      {2021, 3, 27, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},   // Tabaung full moon
-      {2019, 4, 19, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},   // Tagu full moon
-      {2020, 4, 7, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},    // Tagu full moon
-      {2021, 4, 26, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},   // Tagu full moon
-      {2019, 5, 18, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},      // Kason full moon
-      {2020, 5, 6, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},       // Kason full moon
-      {2021, 5, 25, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},      // Kason full moon
-      {2019, 5, 19, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},     // Kason waning 1
-      {2020, 5, 7, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},      // Kason waning 1
-      {2021, 5, 26, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},     // Kason waning 1
-      {2019, 6, 17, &MonthGrid::HD2, "မဟာသမယေန႔"},        // Nayon full moon
-      {2020, 6, 5, &MonthGrid::HD2, "မဟာသမယေန႔"},         // Nayon full moon
-      {2021, 6, 24, &MonthGrid::HD2, "မဟာသမယေန႔"},        // Nayon full moon
+      // Tabodwe waning 1; in 2019 Chin National Day, a later group, takes the same slot.
+      {2019, 2, 20, &MonthGrid::HD2, "ခ်င္းအမ်ိဳးသားေန႔"},
+      {2020, 2, 9, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1
+      {2021, 2, 27, &MonthGrid::HD2, "မြန္အမ်ိဳးသားေန႔"},    // Tabodwe waning 1
+      {2019, 3, 20, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},  // Tabaung full moon
+      {2020, 3, 8, &MonthGrid::HD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},   // Tabaung full moon
+      // Tabaung full moon; in 2021 Armed Forces Day, a later group, takes the same slot.
+      {2021, 3, 27, &MonthGrid::HD, "တပ္မေတာ္ေန႔"},
+      {2019, 4, 19, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},  // Tagu full moon
+      {2020, 4, 7, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},   // Tagu full moon
+      {2021, 4, 26, &MonthGrid::HD2, "မဂၤလာအခါေတာ္ေန႔"},  // Tagu full moon
+      {2019, 5, 18, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},     // Kason full moon
+      {2020, 5, 6, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},      // Kason full moon
+      {2021, 5, 25, &MonthGrid::HD, "ဗုဒၶအခါေတာ္ေန႔"},     // Kason full moon
+      {2019, 5, 19, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},    // Kason waning 1
+      {2020, 5, 7, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},     // Kason waning 1
+      {2021, 5, 26, &MonthGrid::HD2, "ရခိုင္အမ်ိဳးသားေန႔"},    // Kason waning 1
+      {2019, 6, 17, &MonthGrid::HD2, "မဟာသမယေန႔"},       // Nayon full moon
+      {2020, 6, 5, &MonthGrid::HD2, "မဟာသမယေန႔"},        // Nayon full moon
+      {2021, 6, 24, &MonthGrid::HD2, "မဟာသမယေန႔"},       // Nayon full moon
       {2019, 7, 16, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},   // Waso full moon (Second Waso in watat years)
       {2020, 8, 3, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},    // Waso full moon (Second Waso in watat years)
       {2021, 7, 23, &MonthGrid::HD, "ဓမၼစၾကာေန႔"},   // Waso full moon (Second Waso in watat years)
@@ -97,10 +94,7 @@ TEST(Holidays, LunarHolidaysFallOnTheirGregorianDates) {
       {2021, 12, 18, &MonthGrid::HD2, "ဓမၼစာဆိုေတာ္မ်ားေန႔"},  // Nadaw full moon (segment end)
       {2019, 12, 26, &MonthGrid::HD, "ကရင္ႏွစ္သစ္ကူး"},         // Pyatho waxing 1 (segment end)
   };
-  for (const HolidayCase& c : cases) {
-    if (overwritten(c)) continue;
-    expect_cases(&c, &c + 1);
-  }
+  expect_cases(std::begin(cases), std::end(cases));
 }
 
 std::string with_vowel_before_la(std::string_view text) {

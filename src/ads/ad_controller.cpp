@@ -10,7 +10,7 @@ AdController::AdController(ScreenContext& ctx, AdNetwork& network, GuiLayer& gui
   network_.initialise(ids_.AD_Int_ID, ids_.AD_App_ID);
   network_.load_interstitial();
   network_.add_banner(ids_.AD_Bunner_ID, kBannerKind);
-  i = 60000;
+  i = kFirstRetryFrames;
 }
 
 void AdController::initialise_and_load(const std::string& unit) {
@@ -27,14 +27,14 @@ void AdController::update() {
   if (AD_Loaded == 1 && s.YY100 == kPickerHidden) {
     network_.show_interstitial();
     AD_Loaded = 0;
-    i = 6000;
+    i = kAfterShowFrames;
   }
   if (i > 0) {
     --i;
   } else {
     if (AD_Loaded == 0) initialise_and_load(ids_.AD_High_Int_ID);
     if (AD_Bunner_Loaded == 0) network_.add_banner(ids_.AD_Bunner_ID, kBannerKind);
-    i = 3000;
+    i = kRetryFrames;
   }
 }
 

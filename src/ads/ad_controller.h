@@ -21,6 +21,10 @@ class AdController final : public ScreenObject {
  public:
   static constexpr int kNotificationId = 9817;
   static constexpr int kBannerKind = 1;
+  // Countdowns in frames, at 60 a second.
+  static constexpr int kFirstRetryFrames = 60000;  // 16 min 40 s after start
+  static constexpr int kAfterShowFrames = 6000;    // 100 s after an interstitial was shown
+  static constexpr int kRetryFrames = 3000;        // 50 s between later tries
 
   AdController(ScreenContext& ctx, AdNetwork& network, GuiLayer& gui, AdIds ids);
   void update() override;

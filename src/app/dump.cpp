@@ -1,10 +1,14 @@
 #include "app/dump.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "app/command_line.h"
 #include "month/calendar_month.h"
 
 namespace myancal {
@@ -43,6 +47,7 @@ void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t ut
   for (YearMonth ym = from; ym <= to;) {
     update_calendar_month(c, ym.year, ym.month, utc_seconds);
     write_month(out, c, ym);
+    if (!out) return;
     if (++ym.month > 12) {
       ym.month = 1;
       ++ym.year;
@@ -51,8 +56,23 @@ void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t ut
 }
 
 int run_dump(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  constexpr std::string_view kUsage =
+      "usage: myancal dump FROM TO (months as YYYY-MM, years 0001..9999)\n";
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "--version") {
+      out << (a == "--help" ? kUsage : kVersionLine);
+      return 0;
+    }
+    if (a.rfind("--", 0) == 0) {
+      err << "myancal dump: " << unknown_option(a) << '\n' << kUsage;
+      return 2;
+    }
+  }
   if (argc != 2) {
-    err << "usage: myancal dump FROM TO (months as YYYY-MM, years 0001..9999)\n";
+    err << "myancal dump: " << (argc < 2 ? "needs two months, FROM and TO" : "too many months")
+        << '\n'
+        << kUsage;
     return 2;
   }
   const auto from = parse_year_month(argv[0]);
@@ -68,9 +88,16 @@ int run_dump(int argc, const char* const* argv, std::ostream& out, std::ostream&
   }
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::system_clock::now().time_since_epoch());
+  errno = 0;
   write_dump(out, *from, *to, now.count());
   out.flush();
-  return out ? 0 : 1;
+  if (!out) {
+    const int reason = errno;
+    err << "myancal dump: cannot write the months: "
+        << (reason ? std::strerror(reason) : "write error") << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace myancal

@@ -1,7 +1,8 @@
 #include "app/render_command.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,10 +15,14 @@
 #include "ads/tracing_ad_network.h"
 #include "app/app_settings.h"
 #include "app/clocks.h"
+#include "app/command_line.h"
 #include "app/dialog_overlay.h"
+#include "app/draw_list_text.h"
+#include "app/output_file.h"
 #include "app/scene.h"
 #include "app/scripted_events.h"
 #include "app/scripted_system.h"
+#include "app/text_file.h"
 #include "app/time_options.h"
 #include "platform/assets.h"
 #include "platform/draw_list.h"
@@ -34,6 +39,8 @@ struct RenderOptions {
   int page = 0;
   long frames = 1;
   std::string events_file;
+  bool has_events = false;
+  std::string draw_list;  // where the last frame's draw calls go as text, when given
   bool state = false;
   bool trace_ads = false;
   bool ads_off = false;
@@ -41,69 +48,76 @@ struct RenderOptions {
 
 constexpr std::string_view kUsage =
     "usage: myancal render FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--page 0|1]\n"
-    "                       [--frames N] [--events FILE] [--state] [--trace-ads] [--ads on|off]\n";
+    "                       [--frames N] [--events FILE] [--state] [--trace-ads] [--ads on|off]\n"
+    "                       [--draw-list FILE.txt]\n";
 
-bool parse_options(int argc, const char* const* argv, RenderOptions& o, std::string& error) {
+enum class Parsed { run, help, version, bad };
+
+Parsed parse_options(int argc, const char* const* argv, RenderOptions& o, std::string& error) {
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help") return Parsed::help;
+    if (a == "--version") return Parsed::version;
+  }
   if (argc < 1 || std::string_view(argv[0]).rfind("--", 0) == 0) {
     error = "render needs the PNG file to write first";
-    return false;
+    return Parsed::bad;
   }
   o.png = argv[0];
+  std::vector<std::string_view> seen;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const bool takes_value = flag == "--at" || flag == "--tz" || flag == "--page" ||
-                             flag == "--frames" || flag == "--events" || flag == "--ads";
-    if (flag == "--state" || flag == "--trace-ads") {
+                             flag == "--frames" || flag == "--events" || flag == "--ads" ||
+                             flag == "--draw-list";
+    if (!takes_value && flag != "--state" && flag != "--trace-ads") {
+      error = unknown_option(flag);
+      return Parsed::bad;
+    }
+    if (std::find(seen.begin(), seen.end(), flag) != seen.end()) {
+      error = given_twice(flag);
+      return Parsed::bad;
+    }
+    seen.push_back(flag);
+    if (!takes_value) {
       (flag == "--state" ? o.state : o.trace_ads) = true;
       continue;
     }
-    if (!takes_value) {
-      error = "unknown option '" + std::string(flag) + "'";
-      return false;
-    }
     if (i + 1 >= argc) {
-      error = std::string(flag) + " needs a value";
-      return false;
+      error = needs_a_value(flag);
+      return Parsed::bad;
     }
     const std::string_view value = argv[++i];
+    const std::string quoted = std::string(flag) + " '" + std::string(value) + "'";
     if (flag == "--at" || flag == "--tz") {
-      if (!apply_time_option(flag, value, o.at_ms, error)) return false;
+      if (!apply_time_option(flag, value, o.at_ms, error)) return Parsed::bad;
     } else if (flag == "--page") {
       if (value != "0" && value != "1") {
-        error = "--page takes 0 or 1";
-        return false;
+        error = quoted + ": the page is 0 or 1";
+        return Parsed::bad;
       }
       o.page = value == "1" ? 1 : 0;
     } else if (flag == "--frames") {
       const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), o.frames);
       if (ec != std::errc() || p != value.data() + value.size() || o.frames < 1 ||
           o.frames > kMaxScriptedFrames) {
-        error = "--frames takes a whole number from 1 to " + std::to_string(kMaxScriptedFrames);
-        return false;
+        error = quoted + " is not a whole number from 1 to " + std::to_string(kMaxScriptedFrames);
+        return Parsed::bad;
       }
     } else if (flag == "--ads") {
       if (value != "on" && value != "off") {
-        error = "--ads takes on or off";
-        return false;
+        error = quoted + ": ads are on or off";
+        return Parsed::bad;
       }
       o.ads_off = value == "off";
+    } else if (flag == "--draw-list") {
+      o.draw_list = value;
     } else {
       o.events_file = value;
+      o.has_events = true;
     }
   }
-  return true;
-}
-
-bool read_file(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read events file " + path;
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  return Parsed::run;
 }
 
 }  // namespace
@@ -112,14 +126,27 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
                std::ostream& err) {
   RenderOptions o;
   std::string error;
-  if (!parse_options(argc, argv, o, error)) {
-    err << "myancal render: " << error << '\n' << kUsage;
-    return 2;
+  switch (parse_options(argc, argv, o, error)) {
+    case Parsed::help:
+      out << kUsage;
+      return 0;
+    case Parsed::version:
+      out << kVersionLine;
+      return 0;
+    case Parsed::bad:
+      err << "myancal render: " << error << '\n' << kUsage;
+      return 2;
+    case Parsed::run:
+      break;
   }
   std::vector<ScriptedEvent> events;
-  if (!o.events_file.empty()) {
+  if (o.has_events) {
     std::string text;
-    if (!read_file(o.events_file, text, error) || !parse_events(text, events, error)) {
+    if (!read_text_file(o.events_file, text, error)) {
+      err << "myancal render: --events: " << error << '\n';
+      return 2;
+    }
+    if (!parse_events(text, events, error)) {
       err << "myancal render: " << o.events_file << ": " << error << '\n';
       return 2;
     }
@@ -128,6 +155,12 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
   if (!assets) {
     err << "myancal: " << error << '\n';
     return 2;
+  }
+  // A path that cannot take the PNG fails now, not after every frame has run.
+  OutputFile png, draw_list;
+  if (!png.open(o.png, error) || (!o.draw_list.empty() && !draw_list.open(o.draw_list, error))) {
+    err << "myancal render: " << error << '\n';
+    return 1;
   }
 
   SdlSession sdl(false);
@@ -198,9 +231,24 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";
     return 0;
   }
+  if (!o.draw_list.empty()) {
+    std::ostringstream text;
+    write_draw_list(text, *drawn);
+    const std::string list = text.str();
+    std::fwrite(list.data(), 1, list.size(), draw_list.file());
+    if (!draw_list.commit(error)) {
+      err << "myancal render: " << error << '\n';
+      return 1;
+    }
+  }
   canvas->begin_frame();
   drawn->replay(*canvas);
-  if (!target.save_png(o.png, error)) {
+  int reason = 0;
+  if (!target.save_png(png.file(), reason)) {
+    err << "myancal render: " << cannot_write(o.png, reason) << '\n';
+    return 1;
+  }
+  if (!png.commit(error)) {
     err << "myancal render: " << error << '\n';
     return 1;
   }

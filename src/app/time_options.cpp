@@ -1,6 +1,8 @@
 #include "app/time_options.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -30,12 +32,26 @@ std::optional<std::int64_t> parse_instant(std::string_view t) {
 bool set_time_zone(std::string_view zone, std::string& error) {
   namespace fs = std::filesystem;
   const fs::path name{std::string(zone)};
-  bool safe = !zone.empty() && name.is_relative();
+  // A NUL would cut the name short in the C library: "UTC\0../x" must not pass for UTC.
+  bool safe = !zone.empty() && zone.find('\0') == std::string_view::npos && name.is_relative();
   for (const auto& part : name) safe = safe && part != ".." && part != ".";
   std::error_code ec;
-  if (!safe || !fs::is_regular_file(fs::path("/usr/share/zoneinfo") / name, ec)) {
-    error = "unknown time zone '" + std::string(zone) +
-            "' (no such zone under /usr/share/zoneinfo; the tzdata package provides them)";
+  const fs::path file = fs::path("/usr/share/zoneinfo") / name;
+  if (!safe || !fs::is_regular_file(file, ec)) {
+    error = "--tz '" + std::string(zone) +
+            "' is an unknown time zone"
+            " (no such zone under /usr/share/zoneinfo; the tzdata package provides them)";
+    return false;
+  }
+  // The folder also holds tables such as zone.tab, which the C library would take as UTC.
+  char magic[4] = {};
+  if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+    if (std::fread(magic, 1, sizeof magic, f) != sizeof magic) magic[0] = 0;
+    std::fclose(f);
+  }
+  if (std::memcmp(magic, "TZif", 4) != 0) {
+    error = "--tz '" + std::string(zone) + "' is not a time-zone file (" + file.string() +
+            " has no TZif header)";
     return false;
   }
   setenv("TZ", std::string(zone).c_str(), 1);

@@ -11,6 +11,7 @@
 #include "ads/simulated_ad_network.h"
 #include "app/app_settings.h"
 #include "app/clocks.h"
+#include "app/command_line.h"
 #include "app/dialog_overlay.h"
 #include "app/fixed_step.h"
 #include "app/scene.h"
@@ -30,20 +31,22 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
   std::optional<std::int64_t> at_ms;
   bool ads_off = false;
   std::string error;
+  bool at_seen = false, tz_seen = false, ads_seen = false;
   for (int i = 0; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if ((flag != "--at" && flag != "--tz" && flag != "--ads") || i + 1 >= argc) {
-      err << "myancal: unknown option '" << flag << "'\n"
-          << "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--ads on|off]\n"
-          << "       myancal render FILE.png [...]   (no display needed)\n"
-          << "       myancal dump FROM TO\n"
-          << "       myancal ics FROM_YEAR [TO_YEAR]   (holidays as an iCalendar file)\n";
+    const auto fail = [&err](const std::string& why) {
+      err << "myancal: " << why << '\n' << kMainUsage;
       return 2;
-    }
+    };
+    if (flag != "--at" && flag != "--tz" && flag != "--ads") return fail(unknown_option(flag));
+    bool& seen = flag == "--at" ? at_seen : flag == "--tz" ? tz_seen : ads_seen;
+    if (seen) return fail(given_twice(flag));
+    seen = true;
+    if (i + 1 >= argc) return fail(needs_a_value(flag));
     const std::string_view value = argv[++i];
     if (flag == "--ads") {
       if (value != "on" && value != "off") {
-        err << "myancal: --ads takes on or off\n";
+        err << "myancal: --ads '" << value << "': ads are on or off\n";
         return 2;
       }
       ads_off = value == "off";

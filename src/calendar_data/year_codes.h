@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "calendar_data/day_table.h"
+
 namespace myancal {
 
 // The years the code table covers. Everything that bounds the calendar reads these.
@@ -28,7 +30,7 @@ constexpr YearCodeFields split_year_code(int code) {
 
 // Offset from the day of the year to the day-table row.
 constexpr int table_offset(const YearCodeFields& f) {
-  const int segment = f.Myear_type == 1 ? 0 : f.Myear_type == 2 ? 413 : 856;
+  const int segment = rows_before_segment(f.Myear_type);
   const int month = f.M_first_Month == 1 ? 0 : 29;
   const int half = f.M_first_Month_FS == 1 ? 0 : 15;
   return segment + month + half + f.M_first_day - 1;

@@ -4,6 +4,7 @@
 
 #include "calendar_data/year_codes.h"
 #include "month/civil_date.h"
+#include "month/era_years.h"
 
 namespace myancal {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::array<std::string_view, 7> kSigns = {
 }  // namespace
 
 int mahabote_board(int year, int month, int day) {
-  const int era_year = year - 639;  // in force on 1 January
+  const int era_year = myanmar_era_on_1_january(year);
   const bool new_era = month > 4 || (month == 4 && day > april_threshold(year));
   return floor_mod(era_year + (new_era ? 1 : 0), 7);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "month/civil_date.h"
+#include "month/era_years.h"
 
 namespace myancal {
 namespace {
@@ -38,16 +39,18 @@ std::string_view english_month_name(int month) {
 }
 
 void format_era_years(EraYearText& era, EraYearText& sasana, int year, int month) {
-  const int mm_year = year - 639;  // in force on 1 January
+  const int mm_year = myanmar_era_on_1_january(year);
   era.clear();
   sasana.clear();
   if (month == 4) {
     era.append_number(mm_year).append("-").append_number(floor_mod(mm_year + 1, 100));
-    sasana.append_number(mm_year + 1182).append("-").append_number(floor_mod(mm_year + 1183, 100));
+    sasana.append_number(sasana_of(mm_year))
+        .append("-")
+        .append_number(floor_mod(sasana_of(mm_year + 1), 100));
   } else {
     const int shown = month < 4 ? mm_year : mm_year + 1;
     era.append_number(shown);
-    sasana.append_number(shown + 1182);
+    sasana.append_number(sasana_of(shown));
   }
 }
 

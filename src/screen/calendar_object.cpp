@@ -23,6 +23,13 @@ constexpr Rgb cell_tint(int mm) {
 
 using SmallText = FixedText<64>;
 
+// Swipe thresholds on the grid's position: 380 px down and 220 px up from its rest, which is
+// 300 px either way from where the first drag after start begins; 150 px sideways.
+constexpr float kSwipeDownY = kOrg_y + 380;
+constexpr float kSwipeUpY = kOrg_y - 220;
+constexpr float kSwipeSideways = 150;
+static_assert(kSwipeDownY == kCalendarStartY + 300 && kSwipeUpY == kCalendarStartY - 300);
+
 }  // namespace
 
 CalendarObject::CalendarObject(ScreenContext& ctx) : x(0), y(kCalendarStartY), ctx_(ctx) {
@@ -69,16 +76,16 @@ void CalendarObject::swipe_step() {
   const Pointer& p = ctx_.input.pointer;
   x = p.x + xx;
   y = p.y + yy;
-  if (y >= 580) {
+  if (y >= kSwipeDownY) {
     step_year(s, -1);
     end_drag();
-  } else if (y <= -20) {
+  } else if (y <= kSwipeUpY) {
     step_year(s, +1);
     end_drag();
-  } else if (x >= 150) {
+  } else if (x >= kSwipeSideways) {
     step_month(s, -1);
     end_drag();
-  } else if (x <= -150) {
+  } else if (x <= -kSwipeSideways) {
     step_month(s, +1);
     end_drag();
   }

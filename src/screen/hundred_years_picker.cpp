@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calendar_data/year_codes.h"
+#include "month/era_years.h"
 #include "screen/control_texts.h"
 #include "screen/layout.h"
 #include "screen/main_buttons.h"
@@ -20,9 +21,9 @@ constexpr int kLastCaptionYear = kLastCodeYear + 1;
 std::string year_text(int y) {
   const std::string tab = "\t";
   return tab + std::string(texts::kGregorianYear) + tab + std::to_string(y) + tab +
-         std::string(texts::kMyanmarEra) + tab + std::to_string(y - 639) + tab +
-         std::string(texts::kEraSeparator) + tab + std::to_string(y - 638) + tab +
-         std::string(texts::kClose) + tab;
+         std::string(texts::kMyanmarEra) + tab + std::to_string(myanmar_era_on_1_january(y)) + tab +
+         std::string(texts::kEraSeparator) + tab + std::to_string(myanmar_era_on_1_january(y) + 1) +
+         tab + std::string(texts::kClose) + tab;
 }
 
 struct Look {
@@ -75,7 +76,7 @@ void HundredYearButton::press() {
   } else {
     s.YY100 = 0;
   }
-  i = 900;
+  i = kPickerTimeoutFrames;
 }
 
 void HundredYearButton::update() {

@@ -17,6 +17,7 @@ class HundredYearButton final : public ScreenObject {
   Rect bounds() const override { return image_rect(Image::button, x, y); }
 
   float x, y;
+  static constexpr int kPickerTimeoutFrames = 900;  // 15 s at 60 frames a second
   int i = 0;
 
  private:

@@ -19,7 +19,7 @@ void LinkButton::update() {
     if (i > 0) {
       --i;
     } else {
-      i = 500;
+      i = kTurnFrames;
       s.Show_Btm = (s.Show_Btm + 1) % 2;
     }
   }

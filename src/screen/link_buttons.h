@@ -19,7 +19,8 @@ class LinkButton final : public ScreenObject {
   Rect bounds() const override { return image_rect(Image::button, x, y); }
 
   float x, y;
-  int i = 500;  // MoreApp's turn countdown
+  static constexpr int kTurnFrames = 500;  // 8 1/3 s at 60 frames a second
+  int i = kTurnFrames;                     // MoreApp's turn countdown
 
  private:
   ScreenContext& ctx_;

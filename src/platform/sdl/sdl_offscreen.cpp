@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -23,8 +24,15 @@ OffscreenTarget::~OffscreenTarget() {
 namespace {
 
 // A fast, light compression: most of a one-frame render would otherwise go into the PNG.
+// Errors come back as a false return with errno kept; libpng prints nothing of its own.
+void on_png_error(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void on_png_warning(png_structp, png_const_charp) {}
+
 bool write_png(std::FILE* f, const SDL_Surface* s) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   std::vector<png_byte> row(static_cast<std::size_t>(s->w) * 3);
@@ -57,20 +65,12 @@ bool write_png(std::FILE* f, const SDL_Surface* s) {
 
 }  // namespace
 
-bool OffscreenTarget::save_png(const std::string& path, std::string& error) {
+bool OffscreenTarget::save_png(std::FILE* f, int& errno_value) {
   SDL_RenderFlush(renderer_);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    error = "cannot write " + path;
-    return false;
-  }
-  const bool written = write_png(f, surface_);
-  if (std::fclose(f) != 0 || !written) {
-    std::remove(path.c_str());
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  errno = 0;
+  const bool written = write_png(f, surface_) && std::fflush(f) == 0;
+  errno_value = written ? 0 : errno ? errno : EIO;
+  return written;
 }
 
 }  // namespace myancal

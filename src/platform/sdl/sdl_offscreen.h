@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <string>
+#include <cstdio>
 
 namespace myancal {
 
@@ -16,7 +16,8 @@ class OffscreenTarget {
 
   bool ok() const { return renderer_ != nullptr; }
   SDL_Renderer* renderer() const { return renderer_; }
-  bool save_png(const std::string& path, std::string& error);
+  // Writes the surface as a PNG; false with the system's reason in errno_value.
+  bool save_png(std::FILE* f, int& errno_value);
 
  private:
   SDL_Surface* surface_ = nullptr;

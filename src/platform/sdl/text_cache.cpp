@@ -18,8 +18,8 @@ constexpr std::string_view kTabAsSpaces = "    ";
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::array<TTF_Font*, kFontCount>& fonts,
-                     std::size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(capacity) {
+                     std::size_t capacity, std::size_t max_bytes)
+    : renderer_(renderer), fonts_(fonts), capacity_(capacity), max_bytes_(max_bytes) {
   entries_.reserve(capacity + 1);
 }
 
@@ -39,9 +39,13 @@ TextCache::Entry TextCache::get(Font font, std::string_view text, Rgb rgb, std::
       return it->second.entry;
     }
   }
-  if (entries_.size() >= capacity_) evict_oldest();
   const Entry e = render(font, text, colour);
-  entries_.emplace(h, Slot{font, colour, std::string(text), e, ++clock_});
+  const std::size_t bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
+  while (!entries_.empty() && (entries_.size() >= capacity_ || bytes_ + bytes > max_bytes_)) {
+    evict_oldest();
+  }
+  entries_.emplace(h, Slot{font, colour, std::string(text), e, ++clock_, bytes});
+  bytes_ += bytes;
   return e;
 }
 
@@ -104,6 +108,7 @@ void TextCache::evict_oldest() {
   }
   if (oldest == entries_.end()) return;
   if (oldest->second.entry.texture) SDL_DestroyTexture(oldest->second.entry.texture);
+  bytes_ -= oldest->second.bytes;
   entries_.erase(oldest);
 }
 

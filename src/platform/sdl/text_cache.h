@@ -14,8 +14,9 @@
 namespace myancal {
 
 // Rendered texts by (font, colour, alpha, text), drawn as they are: a tinted texture would
-// take the software renderer's slow blending path. Bounded: the least recently used text
-// goes when the cache is full, so a ticking clock cannot grow memory.
+// take the software renderer's slow blending path. Bounded in count and in pixel bytes: the
+// least recently used texts go when either is full, so a ticking clock cannot grow memory,
+// and a month's texts (a few megabytes) stay.
 class TextCache {
  public:
   struct Entry {
@@ -25,7 +26,8 @@ class TextCache {
   };
 
   TextCache(SDL_Renderer* renderer, const std::array<TTF_Font*, kFontCount>& fonts,
-            std::size_t capacity = 1024);
+            std::size_t capacity = 1024, std::size_t max_bytes = kDefaultMaxBytes);
+  static constexpr std::size_t kDefaultMaxBytes = std::size_t{16} << 20;
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -37,6 +39,7 @@ class TextCache {
 
   std::uint64_t renders() const { return renders_; }
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }  // pixels held, 4 bytes each
 
  private:
   struct Slot {
@@ -45,6 +48,7 @@ class TextCache {
     std::string text;
     Entry entry;
     std::uint64_t last_used;
+    std::size_t bytes;
   };
 
   Entry render(Font font, std::string_view text, std::uint32_t colour);
@@ -55,6 +59,8 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::array<TTF_Font*, kFontCount> fonts_;
   std::size_t capacity_;
+  std::size_t max_bytes_;
+  std::size_t bytes_ = 0;
   std::unordered_multimap<std::uint64_t, Slot> entries_;
   std::uint64_t clock_ = 0;
   std::uint64_t renders_ = 0;

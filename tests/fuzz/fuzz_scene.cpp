@@ -1,0 +1,162 @@
+// Bytes become a user's input, run through the whole scene headless one Scene::step a frame,
+// with the clock pinned inside the table's years. After every frame the shared state must be
+// in its ranges, every text drawn valid UTF-8, and every day of the month read from inside
+// its year's segment of the day table.
+//
+// Input: two bytes pick the start instant, then records of five bytes: a kind, then x and y
+// (one byte each, scaled over and past the canvas) or a count of frames to run.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "ads/simulated_ad_network.h"
+#include "app/clocks.h"
+#include "app/dialog_overlay.h"
+#include "app/scene.h"
+#include "app/scripted_system.h"
+#include "calendar_data/day_table.h"
+#include "calendar_data/year_codes.h"
+#include "month/civil_date.h"
+#include "platform/draw_list.h"
+#include "platform/gui_layer.h"
+
+namespace myancal {
+namespace {
+
+constexpr long kMaxFrames = 3000;  // 50 s of the app per input
+
+[[noreturn]] void fail(const char* what, long frame) {
+  std::fprintf(stderr, "frame %ld: %s\n", frame, what);
+  std::abort();
+}
+
+bool valid_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80           ? 1
+                          : (c >> 5) == 0x6  ? 2
+                          : (c >> 4) == 0xE  ? 3
+                          : (c >> 3) == 0x1E ? 4
+                                             : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+void check(Scene& scene, const DrawList& list, long frame) {
+  const SharedState& s = scene.state();
+  if (s.D_Year < kFirstCodeYear || s.D_Year > kLastCodeYear) fail("D_Year out of the table", frame);
+  if (s.D_Month < 1 || s.D_Month > 12) fail("D_Month out of 1..12", frame);
+  if (s.Page != 0 && s.Page != 1) fail("Page not 0 or 1", frame);
+  if (s.YY100 != 0 && s.YY100 != 3000) fail("YY100 not 0 or 3000", frame);
+  if (s.Show_Btm != 0 && s.Show_Btm != 1) fail("Show_Btm not 0 or 1", frame);
+  for (const DrawList::Call& c : list.calls()) {
+    if (c.kind == DrawList::Call::kText && !valid_utf8(list.text(c))) fail("text not UTF-8", frame);
+  }
+  const CalendarMonth& m = scene.calendar().month();
+  if (m.Myear_type < kCommonYear || m.Myear_type > kBigWatatYear) fail("year type", frame);
+  const int first_row =
+      static_cast<int>(days_from_civil(s.D_Year, s.D_Month, 1) - days_from_civil(s.D_Year, 1, 1)) +
+      1 + m.Dff;
+  const int last_row = first_row + m.Total_days - 1;
+  const int segment_start = rows_before_segment(m.Myear_type) + 1;
+  if (first_row < segment_start || last_row >= segment_start + segment_length(m.Myear_type)) {
+    fail("a day read outside its segment", frame);
+  }
+}
+
+float scaled(std::uint8_t v, float span) {
+  return (static_cast<float>(v) - 32.0f) * span / 191.0f;  // about -1/6 .. 7/6 of the span
+}
+
+}  // namespace
+}  // namespace myancal
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace myancal;
+  if (size < 2) return 0;
+  // Any second of the table's years, UTC.
+  const std::int64_t first = days_from_civil(kFirstCodeYear, 1, 1) * 86400;
+  const std::int64_t span = (days_from_civil(kLastCodeYear + 1, 1, 1) - 1) * 86400 - first;
+  const std::int64_t at = first + (span / 65535) * ((data[0] << 8) | data[1]);
+  long frame = 0;
+  FrameClock clock(at * 1000);
+  DialogOverlay dialog;
+  ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
+  DrawList list;
+  CanvasGuiLayer gui(&list);
+  SimulatedAdNetwork ads(system, gui);
+  Scene scene(clock, system, ads, gui,
+              {"https://store.example/x?id=a",
+               "https://www.facebook.com/a",
+               {"ca-app-pub-1~1", "ca-app-pub-1/1", "ca-app-pub-1/2", "ca-app-pub-1/3"}});
+  scene.add_overlay(dialog);
+  scene.add_band(ads);
+  scene.add_overlay(ads);
+
+  std::vector<InputEvent> events;
+  const auto run_frame = [&]() {
+    list.clear();
+    scene.step(events, list, true);
+    events.clear();
+    if (system.quit_requested()) return false;
+    check(scene, list, frame);
+    clock.next_frame();
+    return ++frame < kMaxFrames;
+  };
+  for (std::size_t i = 2; i + 5 <= size; i += 5) {
+    const std::uint8_t kind = data[i];
+    const float x = scaled(data[i + 1], 1918), y = scaled(data[i + 2], 1080);
+    const int steps = static_cast<int>(data[i + 3]) - 128;
+    switch (kind % 13) {
+      case 0:
+        events.push_back({InputEvent::kPress, x, y});
+        break;
+      case 1:
+        events.push_back({InputEvent::kMove, x, y});
+        break;
+      case 2:
+        events.push_back({InputEvent::kRelease, x, y});
+        break;
+      case 3:
+        events.push_back({InputEvent::kBackDown});
+        break;
+      case 4:
+        events.push_back({InputEvent::kBackUp});
+        break;
+      case 5:
+        events.push_back({InputEvent::kKey, 0, 0, static_cast<Key>(data[i + 1] % 7)});
+        break;
+      case 6:
+        events.push_back({InputEvent::kWheel, 0, 0, Key::right, steps});
+        break;
+      case 7:
+        events.push_back({InputEvent::kNetworkOn});
+        break;
+      case 8:
+        events.push_back({InputEvent::kNetworkOff});
+        break;
+      case 9:
+        events.push_back({InputEvent::kDialogClose});
+        break;
+      case 10:
+        events.push_back({InputEvent::kAdClose});
+        break;
+      default: {
+        // Frames: one, or as many as the count byte says, up to about 17 s of the app.
+        const int n = kind % 13 == 11 ? 1 : 1 + data[i + 4] * 4;
+        for (int k = 0; k < n; ++k) {
+          if (!run_frame()) return 0;
+        }
+      }
+    }
+  }
+  run_frame();
+  return 0;
+}
