@@ -195,6 +195,15 @@ TEST_F(CommandLineTest, EveryBadValueGetsItsStatusAndOneLineNamingIt) {
       {{"dump", "2020-1x", "2020-01"}, 2, "'2020-1x'"},
       {{"dump", "2020-05", "2020-01"}, 2, "FROM 2020-05 comes after TO 2020-01"},
       {{"dump", "2020-01", "2020-02", "--at"}, 2, "unknown option '--at'"},
+      // ics
+      {{"ics"}, 2, "needs a year"},
+      {{"ics", "2020", "2021", "2022"}, 2, "too many years"},
+      {{"ics", "2018"}, 2, "'2018'"},
+      {{"ics", "2020", "2061"}, 2, "'2061'"},
+      {{"ics", "20x0"}, 2, "'20x0'"},
+      {{"ics", ""}, 2, "''"},
+      {{"ics", "2021", "2020"}, 2, "FROM_YEAR 2021 comes after TO_YEAR 2020"},
+      {{"ics", "2020", "--utc"}, 2, "unknown option '--utc'"},
   };
   const std::set<std::string> before = work_files();
   const auto expand = [&](const std::string& s) {
@@ -217,8 +226,11 @@ TEST_F(CommandLineTest, EveryBadValueGetsItsStatusAndOneLineNamingIt) {
 }
 
 TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
-  const std::vector<std::vector<std::string>> help = {
-      {"--help"}, {"render", "--help"}, {"render", "@x.png", "--help"}, {"dump", "--help"}};
+  const std::vector<std::vector<std::string>> help = {{"--help"},
+                                                      {"render", "--help"},
+                                                      {"render", "@x.png", "--help"},
+                                                      {"dump", "--help"},
+                                                      {"ics", "--help"}};
   for (const auto& args : help) {
     SCOPED_TRACE(args.back());
     const Exit r =
@@ -228,7 +240,7 @@ TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
     EXPECT_EQ(r.err, "");
   }
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--version"}, {"render", "--version"}, {"dump", "--version"}}) {
+           {"--version"}, {"render", "--version"}, {"dump", "--version"}, {"ics", "--version"}}) {
     const Exit r = run(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "myancal 0.1\n");
@@ -241,6 +253,7 @@ TEST_F(CommandLineTest, AFullStandardOutputIsAnError) {
   const std::vector<std::vector<std::string>> cases = {
       {"dump", "2020-01", "2020-12"},
       {"render", work("x.png"), "--state"},
+      {"ics", "2019", "2060"},
       {"--help"},
   };
   for (const auto& args : cases) {

@@ -318,7 +318,9 @@ TEST(Ics, AFailedWriteIsAnError) {
   std::ostringstream err;
   const char* args[] = {"2020"};
   EXPECT_EQ(run_ics(1, args, out, err), 1);
-  EXPECT_EQ(err.str(), "myancal ics: cannot write the calendar to standard output\n");
+  EXPECT_EQ(err.str().rfind("myancal ics: cannot write the calendar to standard output: ", 0), 0u)
+      << err.str();
+  EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "app/ics_command.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <ostream>
 
+#include "app/command_line.h"
 #include "app/digits.h"
 #include "app/ics_texts.h"
 #include "app/unicode_texts.h"
@@ -207,9 +210,28 @@ IcsFile holiday_calendar(int from, int to) {
 }
 
 int run_ics(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const auto usage = [](std::ostream& to) {
+    to << "usage: myancal ics FROM_YEAR [TO_YEAR] (years " << kFirstHolidayYear << ".."
+       << kLastHolidayYear << ")\n";
+  };
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "--version") {
+      if (a == "--help") {
+        usage(out);
+      } else {
+        out << kVersionLine;
+      }
+      return 0;
+    }
+    if (a.rfind("--", 0) == 0) {
+      err << "myancal ics: " << unknown_option(a) << '\n';
+      return 2;
+    }
+  }
   if (argc != 1 && argc != 2) {
-    err << "usage: myancal ics FROM_YEAR [TO_YEAR] (years " << kFirstHolidayYear << ".."
-        << kLastHolidayYear << ")\n";
+    err << "myancal ics: " << (argc < 1 ? "needs a year, FROM_YEAR" : "too many years")
+        << " (myancal ics --help)\n";
     return 2;
   }
   const auto from = parse_year(argv[0]);
@@ -228,10 +250,13 @@ int run_ics(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     err << "myancal ics: the Unicode table lacks a text; regenerate src/app/unicode_table.inc\n";
     return 1;
   }
+  errno = 0;
   out.write(file.text.data(), static_cast<std::streamsize>(file.text.size()));
   out.flush();
   if (!out) {
-    err << "myancal ics: cannot write the calendar to standard output\n";
+    const int reason = errno;
+    err << "myancal ics: cannot write the calendar to standard output: "
+        << (reason ? std::strerror(reason) : "write error") << '\n';
     return 1;
   }
   return 0;
