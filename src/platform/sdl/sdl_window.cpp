@@ -69,8 +69,13 @@ bool SdlWindow::take_resized() {
 
 void SdlWindow::wait(std::vector<InputEvent>& out, int timeout_ms) {
   SDL_Event e;
-  if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms)) take(e, out);
-  while (SDL_PollEvent(&e)) take(e, out);
+  if (timeout_ms > 0) {
+    if (!SDL_WaitEventTimeout(&e, timeout_ms)) return;
+    take(e, out);
+  } else {
+    SDL_PumpEvents();
+  }
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) take(e, out);
 }
 
 namespace {
