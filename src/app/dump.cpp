@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "month/astrological_days.h"
 #include "month/calendar_month.h"
 
 namespace myancal {
@@ -22,7 +24,19 @@ std::string padded(int v, int width) {
   return buf;
 }
 
-void write_month(std::ostream& out, const CalendarMonth& c, YearMonth ym) {
+// The sabbath column, then the astrological days comma separated.
+void write_details(std::ostream& out, YearMonth ym, int day) {
+  const DayMarks marks = day_marks(ym.year, ym.month, day);
+  out << '\t' << kSabbathName[static_cast<std::size_t>(marks.sabbath)].english << '\t';
+  const char* separator = "";
+  for (int d = 0; d < kAstrologicalDayCount; ++d) {
+    if (!marks.has(static_cast<AstrologicalDay>(d))) continue;
+    out << separator << kAstrologicalDayName[static_cast<std::size_t>(d)].english;
+    separator = ",";
+  }
+}
+
+void write_month(std::ostream& out, const CalendarMonth& c, YearMonth ym, bool details) {
   const std::string prefix = padded(ym.year, 4) + "-" + padded(ym.month, 2);
   out << "#month " << prefix << '\t' << c.Myanmar_Month_Text.view() << '\t' << c.D_Month_Text
       << '\t' << c.MyanmarYear02.view() << '\t' << c.MyanmarYear01.view() << '\n';
@@ -32,17 +46,20 @@ void write_month(std::ostream& out, const CalendarMonth& c, YearMonth ym) {
     out << prefix << '-' << padded(d, 2) << '\t' << i << '\t' << g.ED[i] << '\t' << g.MD[i] << '\t'
         << g.MDe[i] << '\t' << g.MM[i] << '\t' << g.DGH[i] << '\t' << g.GB[i] << '\t'
         << colour_text(g.DB_C[i]) << '\t' << g.D_Birth_Text[i] << '\t' << g.HD[i] << '\t'
-        << g.HD2[i] << '\t' << g.HD3[i] << '\n';
+        << g.HD2[i] << '\t' << g.HD3[i];
+    if (details) write_details(out, ym, d);
+    out << '\n';
   }
 }
 
 }  // namespace
 
-void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t utc_seconds) {
+void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t utc_seconds,
+                bool details) {
   CalendarMonth c;
   for (YearMonth ym = from; ym <= to;) {
     update_calendar_month(c, ym.year, ym.month, utc_seconds);
-    write_month(out, c, ym);
+    write_month(out, c, ym, details);
     if (++ym.month > 12) {
       ym.month = 1;
       ++ym.year;
@@ -51,24 +68,38 @@ void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t ut
 }
 
 int run_dump(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  if (argc != 2) {
-    err << "usage: myancal dump FROM TO (months as YYYY-MM, years 0001..9999)\n";
+  const char* months[2] = {};
+  int given = 0;
+  bool details = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--details" && !details) {
+      details = true;
+    } else if (arg.rfind("--", 0) != 0 && given < 2) {
+      months[given++] = argv[i];
+    } else {
+      given = -1;
+      break;
+    }
+  }
+  if (given != 2) {
+    err << "usage: myancal dump FROM TO [--details] (months as YYYY-MM, years 0001..9999)\n";
     return 2;
   }
-  const auto from = parse_year_month(argv[0]);
-  const auto to = parse_year_month(argv[1]);
+  const auto from = parse_year_month(months[0]);
+  const auto to = parse_year_month(months[1]);
   if (!from || !to) {
-    err << "myancal dump: '" << (from ? argv[1] : argv[0])
+    err << "myancal dump: '" << (from ? months[1] : months[0])
         << "' is not a month YYYY-MM with a year 0001..9999 and a month 01..12\n";
     return 2;
   }
   if (!(*from <= *to)) {
-    err << "myancal dump: FROM " << argv[0] << " comes after TO " << argv[1] << "\n";
+    err << "myancal dump: FROM " << months[0] << " comes after TO " << months[1] << "\n";
     return 2;
   }
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::system_clock::now().time_since_epoch());
-  write_dump(out, *from, *to, now.count());
+  write_dump(out, *from, *to, now.count(), details);
   out.flush();
   return out ? 0 : 1;
 }
