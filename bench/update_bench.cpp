@@ -7,7 +7,8 @@ namespace {
 
 using myancal::bench::allocation_count;
 
-// One update of a month the app shows: args are year and month. 2020 has holidays.
+// One update of a month the app shows: args are year and month. Aprils hold Thingyan (2035's
+// with two middle days), December 2026 a second Myanmar month of holidays, 1948 none.
 void BM_UpdateCalendarMonth(benchmark::State& state) {
   const int year = static_cast<int>(state.range(0));
   const int month = static_cast<int>(state.range(1));
@@ -22,7 +23,11 @@ void BM_UpdateCalendarMonth(benchmark::State& state) {
   state.counters["allocs_per_update"] = benchmark::Counter(
       static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_UpdateCalendarMonth)->Args({2020, 4})->Args({2026, 12})->Args({1948, 12});
+BENCHMARK(BM_UpdateCalendarMonth)
+    ->Args({2020, 4})
+    ->Args({2035, 4})
+    ->Args({2026, 12})
+    ->Args({1948, 12});
 
 }  // namespace
 

@@ -1,8 +1,13 @@
 #include "month/holidays.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "calendar_data/day_table.h"
 #include "month/civil_date.h"
+#include "month/myanmar_new_year.h"
 
 namespace myancal {
 namespace {
@@ -10,29 +15,17 @@ namespace {
 enum Slot { kHD, kHD2, kHD3 };
 
 struct LunarRule {
-  int common_row;
-  int little_watat_row;
+  int month;  // 1..12
+  int day;    // 1..30
   Slot slot;
   std::string_view text;
 };
 
-struct FixedRule {
-  int day_of_year;
+struct DateRule {
+  int month;
+  int day;
   Slot slot;
   std::string_view text;
-};
-
-struct ShiftedRule {
-  int day_of_year_div4;
-  int day_of_year_other;
-  Slot slot;
-  std::string_view text;
-};
-
-struct ThingyanRule {
-  int day_of_year;
-  std::string_view text_div4;
-  std::string_view text_other;
 };
 
 enum KeyKind { kDayOfYear, kTableRow };
@@ -45,78 +38,77 @@ struct YearRule {
   std::string_view text;
 };
 
-// Group A: lunar holidays by day-table row, for a common and a little watat year (0: none).
+// Group A: lunar holidays by Myanmar month and day. Month 4 (Waso) stands for Second Waso
+// in a watat year. Every day of the year with that date gets the rule, so a Myanmar date that
+// falls twice in a Gregorian year is marked twice.
 constexpr LunarRule kLunarRules[] = {
-    {30, 0, kHD, "ကရင္ႏွစ္သစ္ကူး"},       // Pyatho waxing 1 (segment start), Karen New Year
-    {44, 457, kHD2, "ရွင္တစ္ေထာင္ေန႔"},  // Pyatho full moon (segment start), day of the thousand monks
-    {74, 487, kHD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon, Ovada Patimokkha day
-    {75, 488, kHD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1, Mon National Day
-    {103, 516, kHD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},  // Tabaung full moon, sacred day of the noble Buddha
-    {133, 546, kHD2, "မဂၤလာအခါေတာ္ေန႔"},  // Tagu full moon, sacred auspicious day
-    {162, 575, kHD, "ဗုဒၶအခါေတာ္ေန႔"},     // Kason full moon, Buddha Day
-    {163, 576, kHD2, "ရခိုင္အမ်ိဳးသားေန႔"},    // Kason waning 1, Rakhine National Day
-    {192, 605, kHD2, "မဟာသမယေန႔"},       // Nayon full moon, Mahasamaya day
-    {221, 664, kHD, "ဓမၼစၾကာေန႔"},  // Waso full moon (Second Waso in watat years), Dhammacakka day
-    {226, 669, kHD2,
-     "အနတၲလကၡဏေန႔"},  // Waso waning 5 (Second Waso in watat years), Anattalakkhana day
-    {251, 694, kHD2, "ေမတၲာအခါေတာ္ေန႔"},    // Wagaung full moon, sacred day of loving-kindness
-    {280, 723, kHD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},  // Tawthalin full moon, sacred Garudhamma day
-    {309, 752, kHD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waxing 14, government offices closed
-    {310, 753, kHD, "အဘိဓမၼာေန႔"},         // Thadingyut full moon, Abhidhamma day
-    {311, 754, kHD, "အစိုးရရံုးပိတ္ရက္"},        // Thadingyut waning 1, government offices closed
-    {338, 781, kHD, "အစိုးရရံုးပိတ္ရက္"},        // Tazaungmon waxing 14, government offices closed
-    {339, 782, kHD, "သာမညဖလေန႔"},         // Tazaungmon full moon, Samannaphala day
-    {349, 792, kHD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},   // Tazaungmon waning 10, National Victory Day
-    {369, 812, kHD2, "ဓမၼစာဆိုေတာ္မ်ားေန႔"},  // Nadaw full moon (segment end), Dhamma writers' day
-    {384, 0, kHD, "ကရင္ႏွစ္သစ္ကူး"},           // Pyatho waxing 1 (segment end), Karen New Year
+    {10, 1, kHD, "ကရင္ႏွစ္သစ္ကူး"},          // Pyatho waxing 1, Karen New Year
+    {10, 15, kHD2, "ရွင္တစ္ေထာင္ေန႔"},      // Pyatho full moon, day of the thousand monks
+    {11, 15, kHD2, "ၾသ၀ါဒပါတိေမာက္ေန႔"},  // Tabodwe full moon, Ovada Patimokkha day
+    {11, 16, kHD2, "မြန္အမ်ိဳးသားေန႔"},     // Tabodwe waning 1, Mon National Day
+    {12, 15, kHD, "ျမတ္ဗုဒၶအခါေတာ္ေန႔"},   // Tabaung full moon, sacred day of the noble Buddha
+    {1, 15, kHD2, "မဂၤလာအခါေတာ္ေန႔"},    // Tagu full moon, sacred auspicious day
+    {2, 15, kHD, "ဗုဒၶအခါေတာ္ေန႔"},       // Kason full moon, Buddha Day
+    {2, 16, kHD2, "ရခိုင္အမ်ိဳးသားေန႔"},      // Kason waning 1, Rakhine National Day
+    {3, 15, kHD2, "မဟာသမယေန႔"},         // Nayon full moon, Mahasamaya day
+    {4, 15, kHD, "ဓမၼစၾကာေန႔"},         // Waso full moon, Dhammacakka day
+    {4, 20, kHD2, "အနတၲလကၡဏေန႔"},        // Waso waning 5, Anattalakkhana day
+    {5, 15, kHD2, "ေမတၲာအခါေတာ္ေန႔"},     // Wagaung full moon, sacred day of loving-kindness
+    {6, 15, kHD2, "ဂရုဓမၼ အခါေတာ္ေန႔"},   // Tawthalin full moon, sacred Garudhamma day
+    {7, 14, kHD, "အစိုးရရံုးပိတ္ရက္"},         // Thadingyut waxing 14, government offices closed
+    {7, 15, kHD, "အဘိဓမၼာေန႔"},          // Thadingyut full moon, Abhidhamma day
+    {7, 16, kHD, "အစိုးရရံုးပိတ္ရက္"},         // Thadingyut waning 1, government offices closed
+    {8, 14, kHD, "အစိုးရရံုးပိတ္ရက္"},         // Tazaungmon waxing 14, government offices closed
+    {8, 15, kHD, "သာမညဖလေန႔"},          // Tazaungmon full moon, Samannaphala day
+    {8, 25, kHD, "အမ်ိဳးသားေအာင္ပြဲေန႕"},    // Tazaungmon waning 10, National Victory Day
+    {9, 15, kHD2, "ဓမၼစာဆိုေတာ္မ်ားေန႔"},   // Nadaw full moon, Dhamma writers' day
 };
 
-// Group B: fixed days of the year, all before 29 February.
-constexpr FixedRule kFixedRules[] = {
-    {1, kHD, "အစိုးရရံုးပိတ္ရက္"},         // 1 Jan, government offices closed
-    {4, kHD, "လြတ္လပ္ေရးေန႔"},        // 4 Jan, Independence Day
-    {10, kHD2, "ကခ်င္ (မ်ိဳး/နယ္) ေန႔"},  // 10 Jan, Kachin (national / state) day
-    {15, kHD2, "ကယားျပည္နယ္ေန႔"},     // 15 Jan, Kayah State Day
-    {42, kHD2, "ကရင္အမ်ိဳးသားေန႔"},     // 11 Feb, Karen National Day
-    {43, kHD, "ျပည္ေထာင္စုေန႔"},       // 12 Feb, Union Day
-    {38, kHD2, "ရွမ္း (မ်ိဳး/နယ္) ေန႔"},  // 7 Feb, Shan (national / state) day
-    {44, kHD3, "ျမန္မာ့ကေလးမ်ားေန႔"},  // 13 Feb, Myanmar Children's Day
-    {51, kHD2, "ခ်င္းအမ်ိဳးသားေန႔"},     // 20 Feb, Chin National Day
+// Group B: the same dates every year.
+constexpr DateRule kEveryYearRules[] = {
+    {1, 1, kHD, "အစိုးရရံုးပိတ္ရက္"},         // 1 Jan, government offices closed
+    {1, 4, kHD, "လြတ္လပ္ေရးေန႔"},        // 4 Jan, Independence Day
+    {1, 10, kHD2, "ကခ်င္ (မ်ိဳး/နယ္) ေန႔"},  // 10 Jan, Kachin (national / state) day
+    {1, 15, kHD2, "ကယားျပည္နယ္ေန႔"},     // 15 Jan, Kayah State Day
+    {2, 11, kHD2, "ကရင္အမ်ိဳးသားေန႔"},     // 11 Feb, Karen National Day
+    {2, 12, kHD, "ျပည္ေထာင္စုေန႔"},       // 12 Feb, Union Day
+    {2, 7, kHD2, "ရွမ္း (မ်ိဳး/နယ္) ေန႔"},   // 7 Feb, Shan (national / state) day
+    {2, 13, kHD3, "ျမန္မာ့ကေလးမ်ားေန႔"},  // 13 Feb, Myanmar Children's Day
+    {2, 20, kHD2, "ခ်င္းအမ်ိဳးသားေန႔"},     // 20 Feb, Chin National Day
 };
 
-// Group C: fixed dates after February; the first day of the year applies when the year is
-// divisible by 4.
-constexpr ShiftedRule kShiftedRules[] = {
-    {62, 61, kHD, "ေတာင္သူလယ္သမားေန႔"},        // 2 Mar, Peasants' Day
-    {87, 86, kHD, "တပ္မေတာ္ေန႔"},             // 27 Mar, Armed Forces Day
-    {122, 121, kHD, "အလုပ္သမားေန႔"},          // 1 May, Labour Day
-    {201, 200, kHD, "အာဇာနည္ေန႔"},           // 19 Jul, Martyrs' Day
-    {360, 359, kHD, "ခရစၥမတ္ေန႕"},           // 25 Dec, Christmas Day
-    {366, 365, kHD, "အစိုးရရံုးပိတ္ရက္"},          // 31 Dec, government offices closed
-    {101, 100, kHD2, "ကယားအမ်ိဳးသားေန႔"},      // 10 Apr, Kayah National Day
-    {79, 78, kHD2, "မြန္ျပည္နယ္ေန႔"},          // 19 Mar, Mon State Day
-    {98, 97, kHD3, "World:က်န္းမာေရးေန႔"},    // 7 Apr, World Health Day
-    {121, 120, kHD3, "မိခင္ႏွင့္ ကေလးမ်ားေန႔"},   // 30 Apr, mothers' and children's day
-    {126, 125, kHD3, "မီးသတ္တပ္ဖြဲ႔ေန႔"},       // 5 May, Fire Brigade Day
-    {129, 128, kHD3, "ၾကက္ေျခနီေန႔"},         // 8 May, Red Cross Day
-    {166, 165, kHD3, "ေသြးလွဴရွင္မ်ားေန႔"},      // 14 Jun, Blood Donors' Day
-    {185, 184, kHD3, "ျမန္မာအမ်ိဳးသမီးမ်ားေန႔"},  // 3 Jul, Myanmar Women's Day
-    {193, 192, kHD3, "World:လူဦးေရေန႔"},     // 11 Jul, World Population Day
-    {275, 274, kHD3, "ရဲတပ္ဖြဲ႕ေန႔"},          // 1 Oct, Police Force Day
-    {279, 278, kHD3, "ဆရာမ်ားေန႔"},          // 5 Oct, Teachers' Day
-    {290, 289, kHD3, "စားနပ္ရိကၡာေန႔"},       // 16 Oct, Food Day
-    {298, 297, kHD3, "ကုလသမဂၢေန႔"},          // 24 Oct, United Nations Day
-    {312, 311, kHD2, "ကရင္ျပည္နယ္ေန႔"},        // 7 Nov, Karen State Day
-    {338, 337, kHD3, "မသန္စြမ္းသူမ်ားေန႔"},     // 3 Dec, Day of Persons with Disabilities
-    {350, 349, kHD2, "ရခိုင္ျပည္နယ္ေန႔"},        // 15 Dec, Rakhine State Day
+// Group C: more dates of every year, after the first group in the order of writes.
+constexpr DateRule kMoreDateRules[] = {
+    {3, 2, kHD, "ေတာင္သူလယ္သမားေန႔"},      // 2 Mar, Peasants' Day
+    {3, 27, kHD, "တပ္မေတာ္ေန႔"},          // 27 Mar, Armed Forces Day
+    {5, 1, kHD, "အလုပ္သမားေန႔"},          // 1 May, Labour Day
+    {7, 19, kHD, "အာဇာနည္ေန႔"},          // 19 Jul, Martyrs' Day
+    {12, 25, kHD, "ခရစၥမတ္ေန႕"},         // 25 Dec, Christmas Day
+    {12, 31, kHD, "အစိုးရရံုးပိတ္ရက္"},        // 31 Dec, government offices closed
+    {4, 10, kHD2, "ကယားအမ်ိဳးသားေန႔"},     // 10 Apr, Kayah National Day
+    {3, 19, kHD2, "မြန္ျပည္နယ္ေန႔"},       // 19 Mar, Mon State Day
+    {4, 7, kHD3, "World:က်န္းမာေရးေန႔"},  // 7 Apr, World Health Day
+    {4, 30, kHD3, "မိခင္ႏွင့္ ကေလးမ်ားေန႔"},  // 30 Apr, mothers' and children's day
+    {5, 5, kHD3, "မီးသတ္တပ္ဖြဲ႔ေန႔"},       // 5 May, Fire Brigade Day
+    {5, 8, kHD3, "ၾကက္ေျခနီေန႔"},         // 8 May, Red Cross Day
+    {6, 14, kHD3, "ေသြးလွဴရွင္မ်ားေန႔"},     // 14 Jun, Blood Donors' Day
+    {7, 3, kHD3, "ျမန္မာအမ်ိဳးသမီးမ်ားေန႔"},  // 3 Jul, Myanmar Women's Day
+    {7, 11, kHD3, "World:လူဦးေရေန႔"},    // 11 Jul, World Population Day
+    {10, 1, kHD3, "ရဲတပ္ဖြဲ႕ေန႔"},         // 1 Oct, Police Force Day
+    {10, 5, kHD3, "ဆရာမ်ားေန႔"},         // 5 Oct, Teachers' Day
+    {10, 16, kHD3, "စားနပ္ရိကၡာေန႔"},     // 16 Oct, Food Day
+    {10, 24, kHD3, "ကုလသမဂၢေန႔"},        // 24 Oct, United Nations Day
+    {11, 7, kHD2, "ကရင္ျပည္နယ္ေန႔"},       // 7 Nov, Karen State Day
+    {12, 3, kHD3, "မသန္စြမ္းသူမ်ားေန႔"},    // 3 Dec, Day of Persons with Disabilities
+    {12, 15, kHD2, "ရခိုင္ျပည္နယ္ေန႔"},      // 15 Dec, Rakhine State Day
 };
 
 // Group D: Thingyan and the first day of the new year, all into HD.
-constexpr ThingyanRule kThingyanRules[] = {
-    {103, "သႀကၤန္ အႀကိဳ", "သႀကၤန္ အႀကိဳ"},   {104, "သႀကၤန္ အက်", "သႀကၤန္ အက်"},
-    {105, "သႀကၤန္ အၾကတ္", "သႀကၤန္ အၾကတ္"}, {106, "သႀကၤန္ အၾကတ္", "သႀကၤန္ အတက္"},
-    {107, "သႀကၤန္ အတက္", "ႏွစ္ဆန္း(၁)ရက္"},  {108, "ႏွစ္ဆန္း(၁)ရက္", ""},
-};
+constexpr std::string_view kThingyanEve = "သႀကၤန္ အႀကိဳ";
+constexpr std::string_view kThingyanDescent = "သႀကၤန္ အက်";
+constexpr std::string_view kThingyanMiddle = "သႀကၤန္ အၾကတ္";
+constexpr std::string_view kThingyanAscent = "သႀကၤန္ အတက္";
+constexpr std::string_view kNewYearsDay = "ႏွစ္ဆန္း(၁)ရက္";
 
 // Group E: rules of single years, in the order they apply.
 constexpr YearRule kYearRules[] = {
@@ -147,8 +139,8 @@ constexpr YearRule kYearRules[] = {
      "တရုတ္ႏွစ္ကူး(ႏြားႏွစ္)"},  // Fri 12 Feb, Chinese New Year (Year of the Ox)
 };
 
-// Rules are applied rule by rule rather than day by day: each key names at most one day,
-// and the order of the lists is the order in which the slots are overwritten.
+// Rules are applied rule by rule rather than day by day where each key names at most one
+// day, so the order of the lists is the order in which the slots are overwritten.
 class MonthWriter {
  public:
   MonthWriter(MonthGrid& grid, const HolidayMonth& m)
@@ -158,11 +150,18 @@ class MonthWriter {
         first_cell_(m.first_day) {}
 
   void write(int day_of_year, Slot slot, std::string_view text) {
-    const int d = day_of_year - first_day_of_year_;  // 0-based day of the month
-    if (text.empty() || d < 0 || d >= total_days_) return;
+    write_day(day_of_year - first_day_of_year_, slot, text);
+  }
+
+  // d: 0-based day of the displayed month; days outside it are ignored.
+  void write_day(long long d, Slot slot, std::string_view text) {
+    if (d < 0 || d >= total_days_) return;
     const auto cell = static_cast<std::size_t>(first_cell_ + d);
     (slot == kHD ? grid_.HD : slot == kHD2 ? grid_.HD2 : grid_.HD3)[cell] = text;
   }
+
+  int total_days() const { return total_days_; }
+  int first_day_of_year() const { return first_day_of_year_; }
 
  private:
   MonthGrid& grid_;
@@ -171,24 +170,78 @@ class MonthWriter {
   int first_cell_;
 };
 
+// Index + 1 of the lunar rule of each Myanmar month 1..12 and day 1..30; 0 for none.
+constexpr auto kLunarRuleAt = [] {
+  std::array<std::array<std::uint8_t, 31>, 13> at{};
+  std::uint8_t n = 0;
+  for (const LunarRule& r : kLunarRules) {
+    auto& entry = at[static_cast<std::size_t>(r.month)][static_cast<std::size_t>(r.day)];
+    if (entry != 0) throw "two lunar rules on one Myanmar date";
+    entry = ++n;
+  }
+  return at;
+}();
+
+void write_lunar_holidays(MonthWriter& out, const HolidayMonth& m) {
+  const int first_row = out.first_day_of_year() + m.Dff;
+  for (int d = 0; d < out.total_days(); ++d) {
+    const DayRow& row = day_row(first_row + d);
+    if (row.mm == 13) continue;  // First Waso has no holidays
+    const int month = row.mm == 14 ? 4 : row.mm;
+    const int rule = kLunarRuleAt[static_cast<std::size_t>(month)][row.mi];
+    if (rule == 0) continue;
+    const LunarRule& r = kLunarRules[rule - 1];
+    out.write_day(d, r.slot, r.text);
+  }
+}
+
+void write_date_rules(MonthWriter& out, const HolidayMonth& m, std::span<const DateRule> rules) {
+  for (const DateRule& r : rules) {
+    if (r.month == m.month) out.write_day(r.day - 1, r.slot, r.text);
+  }
+}
+
+void write_thingyan(MonthWriter& out, const HolidayMonth& m) {
+  const ThingyanDays t = thingyan_days(m.year);
+  const long long first = jdn_from_civil(m.year, m.month, 1);
+  out.write_day(t.akya_jdn - 1 - first, kHD, kThingyanEve);
+  out.write_day(t.akya_jdn - first, kHD, kThingyanDescent);
+  for (long long j = t.akya_jdn + 1; j < t.atat_jdn; ++j) {
+    out.write_day(j - first, kHD, kThingyanMiddle);
+  }
+  out.write_day(t.atat_jdn - first, kHD, kThingyanAscent);
+  out.write_day(t.atat_jdn + 1 - first, kHD, kNewYearsDay);
+}
+
+constexpr auto kAllTexts = [] {
+  constexpr std::size_t n = std::size(kLunarRules) + std::size(kEveryYearRules) +
+                            std::size(kMoreDateRules) + 5 + std::size(kYearRules);
+  std::array<std::string_view, n> texts{};
+  std::size_t i = 0;
+  for (const LunarRule& r : kLunarRules) texts[i++] = r.text;
+  for (const DateRule& r : kEveryYearRules) texts[i++] = r.text;
+  for (const DateRule& r : kMoreDateRules) texts[i++] = r.text;
+  for (const std::string_view t :
+       {kThingyanEve, kThingyanDescent, kThingyanMiddle, kThingyanAscent, kNewYearsDay}) {
+    texts[i++] = t;
+  }
+  for (const YearRule& r : kYearRules) texts[i++] = r.text;
+  return texts;
+}();
+
 }  // namespace
+
+std::span<const std::string_view> holiday_texts() {
+  return kAllTexts;
+}
 
 void fill_holidays(MonthGrid& grid, const HolidayMonth& m) {
   if (!is_holiday_year(m.year)) return;
   MonthWriter out(grid, m);
-  const bool div4 = m.year % 4 == 0;
-
-  for (const LunarRule& r : kLunarRules) {
-    const int row = m.Myear_type == 1 ? r.common_row : m.Myear_type == 2 ? r.little_watat_row : 0;
-    if (row != 0) out.write(row - m.Dff, r.slot, r.text);
-  }
-  for (const FixedRule& r : kFixedRules) out.write(r.day_of_year, r.slot, r.text);
-  for (const ShiftedRule& r : kShiftedRules) {
-    out.write(div4 ? r.day_of_year_div4 : r.day_of_year_other, r.slot, r.text);
-  }
-  for (const ThingyanRule& r : kThingyanRules) {
-    out.write(r.day_of_year, kHD, div4 ? r.text_div4 : r.text_other);
-  }
+  write_lunar_holidays(out, m);
+  write_date_rules(out, m, kEveryYearRules);
+  write_date_rules(out, m, kMoreDateRules);
+  write_thingyan(out, m);
   for (const YearRule& r : kYearRules) {
     if (r.year != m.year) continue;
     out.write(r.kind == kDayOfYear ? r.key : r.key - m.Dff, r.slot, r.text);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "calendar_data/year_codes.h"
 #include "month/month_grid.h"
 
 namespace myancal {
 
-// The Gregorian years whose holidays the calendar knows.
+// The Gregorian years whose holidays the calendar knows: the lunar ones follow the day table,
+// Thingyan its formula, the rest fixed dates; single years' announced days only 2020 and 2021.
 inline constexpr int kFirstHolidayYear = 2019;
-inline constexpr int kLastHolidayYear = 2021;
+inline constexpr int kLastHolidayYear = kLastCodeYear;
 
 static_assert(kFirstHolidayYear >= kFirstCodeYear && kLastHolidayYear <= kLastCodeYear,
-              "holidays are keyed by day-table rows, which need the year's code");
+              "lunar holidays are keyed by Myanmar dates, which need the year's code");
 
 constexpr bool is_holiday_year(int year) {
   return year >= kFirstHolidayYear && year <= kLastHolidayYear;
@@ -27,5 +31,8 @@ struct HolidayMonth {
 
 // Writes HD, HD2 and HD3 of the month's days; a later rule replaces an earlier one's slot.
 void fill_holidays(MonthGrid& grid, const HolidayMonth& m);
+
+// Every text a holiday rule can write, in rule order, repeats included.
+std::span<const std::string_view> holiday_texts();
 
 }  // namespace myancal
