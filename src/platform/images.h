@@ -37,6 +37,7 @@ inline constexpr std::array<ImageInfo, kImageCount> kImages = {{
     {"dialog.png", 1000, 360, 1, 0, 0},
     {"ad_banner.png", 728, 90, 1, 0, 0},
     {"panel.png", kCanvasWidth, kCanvasHeight, 1, 0, 0, true},
+    {"day_panel.png", 1240, 800, 1, 0, 0},
 }};
 
 constexpr const ImageInfo& image_info(Image image) {
