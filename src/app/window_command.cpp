@@ -31,7 +31,8 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
       err << "myancal: unknown option '" << flag << "'\n"
           << "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE]\n"
           << "       myancal render FILE.png [...]   (no display needed)\n"
-          << "       myancal dump FROM TO\n";
+          << "       myancal dump FROM TO\n"
+          << "       myancal ics FROM_YEAR [TO_YEAR]   (holidays as an iCalendar file)\n";
       return 2;
     }
     if (!apply_time_option(flag, argv[++i], at_ms, error)) {
