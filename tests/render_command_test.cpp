@@ -136,7 +136,7 @@ TEST_F(RenderTest, StateReportsLinksDialogsAndTheFinalValues) {
   EXPECT_EQ(lines[1], "220 dialog  No Internet! Please turn on Wifi or Mobile Network.");
   EXPECT_EQ(lines[2],
             "D_Year=2020 D_Month=4 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=992 "
-            "Facebook_y=1300 picker_i=0 frames=231 quit=0");
+            "Facebook_y=1300 picker_i=0 frames=231 quit=0 Details=-");
 }
 
 TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
