@@ -10,9 +10,11 @@
 #include "app/clocks.h"
 #include "app/scene.h"
 #include "platform/assets.h"
+#include "platform/draw_list.h"
 #include "platform/images.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_presenter.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/testing/fake_system.h"
 #include "platform/testing/recording_canvas.h"
@@ -43,7 +45,7 @@ void BM_CalendarDrawIntoRecordingCanvas(benchmark::State& state) {
   World w;
   w.scene.state().Page = static_cast<int>(state.range(0));
   RecordingCanvas canvas;
-  w.scene.update();
+  w.scene.step({}, canvas, false);
   for (int k = 0; k < 3; ++k) {  // let the recording's buffers reach their size
     canvas.clear();
     w.scene.calendar().draw(canvas);
@@ -59,14 +61,31 @@ void BM_CalendarDrawIntoRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_CalendarDrawIntoRecordingCanvas)->Arg(0)->Arg(1);
 
+// What the window does for a frame that shows nothing new: every update, the draw recorded,
+// compared with the frame on the screen. Nothing is drawn or presented.
+void BM_SteadyFrame(benchmark::State& state) {
+  World w;
+  DrawList frame, shown;
+  const auto step = [&] {
+    frame.clear();
+    w.scene.step({}, frame, true);
+    if (!frame.same_picture(shown)) shown.copy_from(frame);
+  };
+  for (int k = 0; k < 300; ++k) step();  // the link button risen into its place
+  const std::size_t before = allocation_count();
+  for (auto _ : state) step();  // the clock stands still: every frame is the same
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
+
 // Every object's update and draw, as the render command runs each frame.
 void BM_SceneUpdateAndDrawIntoRecordingCanvas(benchmark::State& state) {
   World w;
   RecordingCanvas canvas;
   const auto frame = [&] {
-    w.scene.update();
     canvas.clear();
-    w.scene.draw(canvas);
+    w.scene.step({}, canvas, true);
     w.clock.next_frame();
   };
   for (int k = 0; k < 3; ++k) frame();
@@ -77,19 +96,29 @@ void BM_SceneUpdateAndDrawIntoRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneUpdateAndDrawIntoRecordingCanvas);
 
-// Update, draw and present of the whole scene at 1918 x 1080, the text cache warm.
-void run_frames(benchmark::State& state, SDL_Renderer* renderer, bool present) {
+// The whole scene at 1918 x 1080 onto an SDL renderer, the text cache warm: the frame
+// recorded, then either every call drawn (`cached` false, the frame as it was before the
+// cached layer) or the cached month layer copied and the rest drawn over it.
+void run_frames(benchmark::State& state, SDL_Renderer* renderer, bool present, bool cached) {
   std::string error;
   const auto assets = find_assets(nullptr, error);
   if (!assets) return state.SkipWithError(error.c_str());
   auto canvas = SdlCanvas::create(renderer, *assets, error);
   if (!canvas) return state.SkipWithError(error.c_str());
   World w;
-  w.gui.set_canvas(canvas.get());
-  const auto frame = [&] {
-    w.scene.update();
-    canvas->begin_frame();
-    w.scene.draw(*canvas);
+  DrawList frame(canvas.get()), shown(canvas.get());
+  w.gui.set_canvas(&frame);
+  SdlPresenter presenter(renderer, *canvas, *canvas);
+  const auto step = [&] {
+    frame.clear();
+    w.scene.step({}, frame, true);
+    if (cached) {
+      presenter.present(frame, shown, false);
+      shown.copy_from(frame);
+    } else {
+      canvas->begin_frame();
+      frame.replay(*canvas);
+    }
     if (present) {
       SDL_RenderPresent(renderer);
     } else {
@@ -97,21 +126,37 @@ void run_frames(benchmark::State& state, SDL_Renderer* renderer, bool present) {
     }
     w.clock.next_frame();
   };
-  for (int k = 0; k < 120; ++k) frame();  // warm: two clock texts and every other text
+  for (int k = 0; k < 120; ++k) step();  // warm: two clock texts and every other text
   const auto renders_before = canvas->text_cache().renders();
-  for (auto _ : state) frame();
+  const long layers_before = presenter.layer_renders();
+  for (auto _ : state) step();
+  const auto per_frame = [&](double n) {
+    return benchmark::Counter(n / static_cast<double>(state.iterations()));
+  };
   state.counters["text_renders_per_frame"] =
-      benchmark::Counter(static_cast<double>(canvas->text_cache().renders() - renders_before) /
-                         static_cast<double>(state.iterations()));
+      per_frame(static_cast<double>(canvas->text_cache().renders() - renders_before));
+  if (cached) {
+    state.counters["layer_renders_per_frame"] =
+        per_frame(static_cast<double>(presenter.layer_renders() - layers_before));
+  }
 }
 
 void BM_WholeFrameSoftware(benchmark::State& state) {
   SdlSession sdl(false);
   OffscreenTarget target;
   if (!sdl.ok() || !target.ok()) return state.SkipWithError("no software renderer");
-  run_frames(state, target.renderer(), false);
+  run_frames(state, target.renderer(), false, false);
 }
 BENCHMARK(BM_WholeFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// A presented frame of the window: the month layer from its render target.
+void BM_PresentedFrameSoftware(benchmark::State& state) {
+  SdlSession sdl(false);
+  OffscreenTarget target;
+  if (!sdl.ok() || !target.ok()) return state.SkipWithError("no software renderer");
+  run_frames(state, target.renderer(), false, true);
+}
+BENCHMARK(BM_PresentedFrameSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_WholeFrameAcceleratedOffscreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -128,11 +173,11 @@ void BM_WholeFrameAcceleratedOffscreen(benchmark::State& state) {
   SDL_GetRendererInfo(renderer, &info);
   state.SetLabel(info.name);
   SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
-  run_frames(state, renderer, true);
+  run_frames(state, renderer, true, state.range(0) == 1);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
 }
-BENCHMARK(BM_WholeFrameAcceleratedOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrameAcceleratedOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,12 +31,12 @@ class AdTest : public ::testing::Test {
     h.ads.queued.emplace_back(id, type, loaded);
   }
   void tap_today() {
-    h.scene->handle(press(layout::kTodayX + 100, layout::kButtonRowY + 30));
-    h.scene->handle(release(layout::kTodayX + 100, layout::kButtonRowY + 30));
+    h.queue(press(layout::kTodayX + 100, layout::kButtonRowY + 30));
+    h.queue(release(layout::kTodayX + 100, layout::kButtonRowY + 30));
   }
   void tap_hundred_years() {
-    h.scene->handle(press(layout::kHundredYearX + 100, layout::kButtonRowY + 30));
-    h.scene->handle(release(layout::kHundredYearX + 100, layout::kButtonRowY + 30));
+    h.queue(press(layout::kHundredYearX + 100, layout::kButtonRowY + 30));
+    h.queue(release(layout::kHundredYearX + 100, layout::kButtonRowY + 30));
   }
   AdController& controller() { return h.scene->ad_controller(); }
 

@@ -62,11 +62,11 @@ TEST(Quitting, ExitCountdownAndTheBackKey) {
     for (int f = 0; f < 8 && quit_frame < 0; ++f) {
       for (const int p : c.exit_press_frames) {
         if (p == f) {
-          h.scene->handle(tap_at(layout::kExitX, layout::kButtonRowY));
-          h.scene->handle(release(layout::kExitX + 100, layout::kButtonRowY + 30));
+          h.queue(tap_at(layout::kExitX, layout::kButtonRowY));
+          h.queue(release(layout::kExitX + 100, layout::kButtonRowY + 30));
         }
       }
-      if (c.back_key && f == 2) h.scene->handle(back_down());
+      if (c.back_key && f == 2) h.queue(back_down());
       h.frame();
       if (h.system.quit_calls > 0) quit_frame = f;
     }
@@ -74,10 +74,21 @@ TEST(Quitting, ExitCountdownAndTheBackKey) {
   }
 }
 
-TEST(Quitting, TheBackKeyReleasedBeforeAFrameDoesNothing) {
+// A tap shorter than a frame still reaches the next update.
+TEST(Quitting, TheBackKeyReleasedWithinAFrameStillQuits) {
+  SceneHarness h;
+  h.frame();
+  h.frame({back_down(), back_up()});
+  EXPECT_EQ(h.system.quit_calls, 1);
+}
+
+TEST(Quitting, TheBackKeyCountsOnceForTheFrameOfItsPress) {
   SceneHarness h;
   h.frame({back_down(), back_up()});
-  EXPECT_EQ(h.system.quit_calls, 0);
+  const int after_press = h.system.quit_calls;
+  h.frames(3);
+  EXPECT_EQ(after_press, 1);
+  EXPECT_EQ(h.system.quit_calls, 1);  // the latch clears after one update
 }
 
 class PickerTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/simulated_ad_network.h"
 #include "app/dialog_overlay.h"
 #include "month/calendar_month.h"
 #include "month/civil_date.h"
@@ -313,6 +314,51 @@ TEST(DayPanel, NoCalendarFileButtonOutsideTheHolidayYears) {
   h.frame({release(b.x + 20, b.y + 20)});
   EXPECT_TRUE(h.system.saved_files.empty());
   EXPECT_TRUE(h.open());
+}
+
+// The app as the window builds it: the panel under the dialog, under the interstitial.
+TEST(DayPanel, TheBackKeyClosesWhatOpenedOverItFirst) {
+  FakeClock clock;
+  clock.today = {2020, 4, 15};
+  clock.now_ms = 1586919600000;
+  FakeSystem system;
+  RecordingCanvas canvas;
+  CanvasGuiLayer gui{&canvas};
+  SimulatedAdNetwork network{system, gui};
+  DialogOverlay dialog;
+  Scene scene(clock, system, network, gui, test_settings());
+  scene.add_overlay(dialog);
+  scene.add_overlay(network);
+  scene.add_band(network);
+  Stepper stepper;
+  const auto frame = [&](std::initializer_list<InputEvent> events) {
+    stepper.step(scene, events, canvas);
+  };
+  const auto back = [&] { frame({back_down(), back_up()}); };
+
+  const Point p = day_point(3, 7);
+  frame({press(p.x, p.y)});
+  for (int f = 1; f < kHoldFrames; ++f) frame({});
+  frame({release(p.x, p.y)});
+  ASSERT_TRUE(scene.day_panel().is_open());
+  for (int f = 0; f < 80 && !network.is_open(); ++f) frame({});
+  ASSERT_TRUE(network.is_open());  // the interstitial came up over the panel
+  dialog.open("message");
+  ASSERT_TRUE(scene.day_panel().is_open());
+
+  back();
+  EXPECT_FALSE(network.is_open());
+  EXPECT_TRUE(dialog.is_open());
+  EXPECT_TRUE(scene.day_panel().is_open());
+  back();
+  EXPECT_FALSE(dialog.is_open());
+  EXPECT_TRUE(scene.day_panel().is_open());
+  back();
+  EXPECT_FALSE(scene.day_panel().is_open());
+  EXPECT_EQ(system.quit_calls, 0);
+  EXPECT_EQ(scene.state().D_Month, 4);
+  back();
+  EXPECT_EQ(system.quit_calls, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "ads/testing/scripted_ad_network.h"
 #include "app/scene.h"
@@ -34,6 +35,28 @@ inline InputEvent back_down() {
 inline InputEvent back_up() {
   return {InputEvent::kBackUp};
 }
+inline InputEvent key(Key k) {
+  return {InputEvent::kKey, 0, 0, k};
+}
+inline InputEvent wheel(int steps) {
+  return {InputEvent::kWheel, 0, 0, Key::right, steps};
+}
+
+// Runs a scene frame by frame as a driver does, one Scene::step each; events queued between
+// frames go to the next one, before those it is given.
+class Stepper {
+ public:
+  void queue(InputEvent e) { pending_.push_back(e); }
+  void step(Scene& scene, std::initializer_list<InputEvent> events, RecordingCanvas& canvas) {
+    pending_.insert(pending_.end(), events.begin(), events.end());
+    canvas.clear();
+    scene.step(pending_, canvas, true);
+    pending_.clear();
+  }
+
+ private:
+  std::vector<InputEvent> pending_;
+};
 
 // A scene on fakes, driven frame by frame as a user would drive it.
 class SceneHarness {
@@ -46,15 +69,13 @@ class SceneHarness {
 
   // One frame: the events in order, every update, every draw.
   void frame(std::initializer_list<InputEvent> events = {}) {
-    for (const InputEvent& e : events) scene->handle(e);
-    scene->update();
-    canvas.clear();
-    scene->draw(canvas);
+    stepper.step(*scene, events, canvas);
     ++frames_run;
   }
   void frames(int n) {
     for (int k = 0; k < n; ++k) frame();
   }
+  void queue(InputEvent e) { stepper.queue(e); }
 
   SharedState& state() { return scene->state(); }
 
@@ -64,6 +85,7 @@ class SceneHarness {
   RecordingCanvas canvas;
   CanvasGuiLayer gui{&canvas};
   std::unique_ptr<Scene> scene;
+  Stepper stepper;
   int frames_run = 0;
 };
 

@@ -18,10 +18,7 @@ class SimulatedAdsTest : public ::testing::Test {
     scene->add_overlay(network);
   }
   void frame(std::initializer_list<InputEvent> events = {}) {
-    for (const InputEvent& e : events) scene->handle(e);
-    scene->update();
-    canvas.clear();
-    scene->draw(canvas);
+    stepper.step(*scene, events, canvas);
   }
   int banners_drawn() const {
     int n = 0;
@@ -35,6 +32,7 @@ class SimulatedAdsTest : public ::testing::Test {
   CanvasGuiLayer gui{&canvas};
   SimulatedAdNetwork network{system, gui};
   std::unique_ptr<Scene> scene;
+  Stepper stepper;
 };
 
 TEST_F(SimulatedAdsTest, LoadsCompleteSixtyFramesLaterAndTheInterstitialShowsOverAll) {
@@ -66,8 +64,7 @@ TEST_F(SimulatedAdsTest, OfflineLoadsFailAndShowNothing) {
 // Before its first touch the calendar's press region reaches down under the banner.
 TEST_F(SimulatedAdsTest, TheBannerTakesThePressesThatLandOnIt) {
   for (int f = 0; f <= 61; ++f) frame();
-  network.close_interstitial();
-  frame({press(959, 1030)});
+  frame({{InputEvent::kAdClose}, press(959, 1030)});
   EXPECT_EQ(scene->calendar().press_, 0);
   frame({release(959, 1030), press(959, 700)});
   EXPECT_EQ(scene->calendar().press_, 1);

@@ -36,7 +36,9 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   void press(float x, float y) override;
   void release(float x, float y) override;
   void draw(Canvas& canvas) override;
-  void close_interstitial() { interstitial_shown_ = false; }
+  void close() override { interstitial_shown_ = false; }
+  bool closed_by(InputEvent::Kind kind) const override { return kind == InputEvent::kAdClose; }
+  bool covers_screen() const override { return true; }
 
   // Band: the banner.
   bool catches(float canvas_x, float canvas_y) const override;

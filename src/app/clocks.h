@@ -9,6 +9,9 @@ namespace myancal {
 // The system clock, UTC, in milliseconds since 1970.
 std::int64_t system_now_ms();
 
+// A steady clock for frame timing, in nanoseconds from an arbitrary start.
+std::int64_t steady_now_ns();
+
 // The device's date of an instant, in the process's time zone (TZ).
 LocalDate local_date_of(std::int64_t utc_ms);
 

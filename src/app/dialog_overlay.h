@@ -12,9 +12,9 @@ namespace myancal {
 class DialogOverlay final : public Overlay {
  public:
   void open(std::string_view text);
-  void close() { open_ = false; }
-
   bool is_open() const override { return open_; }
+  void close() override { open_ = false; }
+  bool closed_by(InputEvent::Kind kind) const override { return kind == InputEvent::kDialogClose; }
   void press(float x, float y) override;
   void release(float x, float y) override;
   void draw(Canvas& canvas) override;

@@ -20,10 +20,10 @@
 #include "app/scripted_system.h"
 #include "app/time_options.h"
 #include "platform/assets.h"
+#include "platform/draw_list.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/testing/recording_canvas.h"
 
 namespace myancal {
 namespace {
@@ -130,13 +130,31 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     return 2;
   }
 
+  SdlSession sdl(false);
+  if (!sdl.ok()) {
+    err << "myancal render: " << sdl.error() << '\n';
+    return 2;
+  }
+  OffscreenTarget target;
+  if (!target.ok()) {
+    err << "myancal render: cannot make an offscreen surface\n";
+    return 2;
+  }
+  auto canvas = SdlCanvas::create(target.renderer(), *assets, error);
+  if (!canvas) {
+    err << "myancal: " << error << '\n';
+    return 2;
+  }
+
   long frame = 0;
   FrameClock clock(o.at_ms ? *o.at_ms : system_now_ms());
   DialogOverlay dialog;
   ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
   if (o.state) system.report_to(&out);
-  RecordingCanvas recording;
-  CanvasGuiLayer gui(&recording);  // a headless GUI is the canvas itself
+  // Two recordings, taken in turn: a frame in which the app quits is not drawn, so the
+  // picture is the one before it.
+  DrawList recordings[2] = {DrawList(canvas.get()), DrawList(canvas.get())};
+  CanvasGuiLayer gui(&recordings[0]);  // a headless GUI is the canvas itself
   SimulatedAdNetwork simulated(system, gui);
   SilentAdNetwork silent;
   AdNetwork& network = o.ads_off ? static_cast<AdNetwork&>(silent) : simulated;
@@ -151,32 +169,20 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
   if (o.page == 1) scene.toggle_page();
 
   const long frames = std::max(o.frames, events.empty() ? 0 : events.back().frame + 1);
-  bool drawn = false;
+  const DrawList* drawn = nullptr;
   std::size_t next_event = 0;
+  std::vector<InputEvent> frame_events;
   for (; frame < frames; ++frame) {
+    frame_events.clear();
     for (; next_event < events.size() && events[next_event].frame == frame; ++next_event) {
-      const ScriptedEvent& e = events[next_event];
-      switch (e.kind) {
-        case ScriptedEvent::kPointer:
-        case ScriptedEvent::kBack:
-          scene.handle(e.input);
-          break;
-        case ScriptedEvent::kNetwork:
-          system.set_network(e.on);
-          break;
-        case ScriptedEvent::kDialogClose:
-          dialog.close();
-          break;
-        case ScriptedEvent::kAdClose:
-          simulated.close_interstitial();
-          break;
-      }
+      frame_events.push_back(events[next_event].input);
     }
-    scene.update();
-    if (system.quit_requested()) break;
+    DrawList& recording = recordings[frame % 2];
     recording.clear();
-    scene.draw(recording);
-    drawn = true;
+    gui.set_canvas(&recording);
+    scene.step(frame_events, recording, true);
+    if (system.quit_requested()) break;
+    drawn = &recording;
     clock.next_frame();
   }
   const long frames_run = system.quit_requested() ? frame + 1 : frame;
@@ -200,24 +206,8 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
     err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";
     return 0;
   }
-
-  SdlSession sdl(false);
-  if (!sdl.ok()) {
-    err << "myancal render: " << sdl.error() << '\n';
-    return 2;
-  }
-  OffscreenTarget target;
-  if (!target.ok()) {
-    err << "myancal render: cannot make an offscreen surface\n";
-    return 2;
-  }
-  auto canvas = SdlCanvas::create(target.renderer(), *assets, error);
-  if (!canvas) {
-    err << "myancal: " << error << '\n';
-    return 2;
-  }
   canvas->begin_frame();
-  recording.replay(*canvas);
+  drawn->replay(*canvas);
   if (!target.save_png(o.png, error)) {
     err << "myancal render: " << error << '\n';
     return 1;

@@ -23,7 +23,7 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
 
   calendar_ = add<CalendarObject>(ctx_);
   page_toggle_ = add<PageToggle>(ctx_);
-  add<TodayButton>(ctx_);
+  today_ = add<TodayButton>(ctx_);
   add<ExitButton>(ctx_);
   hundred_ = add<HundredYearButton>(ctx_);
   for (const PickerElement::Role role :
@@ -42,11 +42,16 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
   overlays_.push_back(&day_panel_);
 }
 
+// The topmost: the last added of those open.
 Overlay* Scene::open_overlay() const {
-  for (Overlay* o : overlays_) {
-    if (o->is_open()) return o;
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+    if ((*it)->is_open()) return *it;
   }
   return nullptr;
+}
+
+bool Scene::picker_open() const {
+  return state_.YY100 != kPickerHidden;
 }
 
 bool Scene::band_catches(float x, float y) const {
@@ -74,6 +79,58 @@ void Scene::end_touch_under_overlay() {
   if (!input_.pointer.down || !open_overlay()) return;
   input_.pointer.down = false;
   deliver(false);
+}
+
+void Scene::step(std::span<const InputEvent> events, Canvas& canvas, bool draw_frame) {
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::kQuit) {
+      ctx_.system.quit();
+      return;
+    }
+    handle(e);
+  }
+  update();
+  if (draw_frame) draw(canvas);
+}
+
+// One thing closes per press: the topmost overlay, else the picker, as a press on its button
+// would close it. Only a press that closes nothing is the app's back key.
+void Scene::back_down() {
+  if (back_down_) return;  // a repeat
+  back_down_ = true;
+  back_counts_ = false;
+  if (Overlay* overlay = open_overlay()) {
+    overlay->close();
+  } else if (picker_open()) {
+    hundred_->press();
+  } else {
+    back_counts_ = true;
+    back_latched_ = true;
+  }
+}
+
+// Desktop keys act like a press on a button, and only on the bare calendar.
+void Scene::key(Key k) {
+  if (open_overlay() || picker_open()) return;
+  switch (k) {
+    case Key::right:
+      step_month(state_, +1);
+      break;
+    case Key::left:
+      step_month(state_, -1);
+      break;
+    case Key::down:
+    case Key::page_down:
+      step_year(state_, +1);
+      break;
+    case Key::up:
+    case Key::page_up:
+      step_year(state_, -1);
+      break;
+    case Key::home:
+      today_->press();
+      break;
+  }
 }
 
 void Scene::handle(const InputEvent& e) {
@@ -105,13 +162,30 @@ void Scene::handle(const InputEvent& e) {
       }
       break;
     case InputEvent::kRightClick:
-      if (!overlay && state_.YY100 == kPickerHidden) pending_day_cell_ = layout::cell_at(e.x, e.y);
+      if (!overlay && !picker_open()) pending_day_cell_ = layout::cell_at(e.x, e.y);
       break;
     case InputEvent::kBackDown:
-      input_.back_held = true;
+      back_down();
       break;
     case InputEvent::kBackUp:
-      input_.back_held = false;
+      back_down_ = false;
+      back_counts_ = false;
+      break;
+    case InputEvent::kKey:
+      key(e.key);
+      break;
+    case InputEvent::kWheel:
+      if (e.steps != 0) key(e.steps > 0 ? Key::right : Key::left);
+      break;
+    case InputEvent::kNetworkOn:
+    case InputEvent::kNetworkOff:
+      ctx_.system.set_network(e.kind == InputEvent::kNetworkOn);
+      break;
+    case InputEvent::kDialogClose:
+    case InputEvent::kAdClose:
+      for (Overlay* o : overlays_) {
+        if (o->is_open() && o->closed_by(e.kind)) o->close();
+      }
       break;
     case InputEvent::kQuit:
       break;
@@ -124,7 +198,7 @@ void Scene::open_day_panel() {
   if (const int held = calendar_->take_held_cell(); held >= 0) pending_day_cell_ = held;
   const int cell = pending_day_cell_;
   pending_day_cell_ = -1;
-  if (cell < 0 || open_overlay() || state_.YY100 != kPickerHidden) return;
+  if (cell < 0 || open_overlay() || picker_open()) return;
   day_panel_.open(calendar_->month().grid, cell, state_.D_Year, state_.D_Month);
 }
 
@@ -139,7 +213,9 @@ void Scene::serve_calendar_file() {
 }
 
 void Scene::update() {
+  input_.back_held = (back_down_ && back_counts_) || back_latched_;
   for (const auto& object : objects_) object->update();
+  back_latched_ = false;
   open_day_panel();
   // Notifications are handed over between frames, never during an update.
   ads_.next_frame();
@@ -150,11 +226,23 @@ void Scene::update() {
 }
 
 void Scene::draw(Canvas& canvas) {
-  canvas.draw_image(Image::backdrop, 0, 0, 0, 1, 0xFFFFFF, 1);
-  for (const auto& object : objects_) object->draw(canvas);
-  for (Band* b : bands_) b->draw();
-  for (Overlay* o : overlays_) {
-    if (o->is_open()) o->draw(canvas);
+  // Under a full-screen overlay nothing else shows.
+  std::size_t first_overlay = 0;
+  bool covered = false;
+  for (std::size_t k = overlays_.size(); k-- > 0 && !covered;) {
+    covered = overlays_[k]->is_open() && overlays_[k]->covers_screen();
+    if (covered) first_overlay = k;
+  }
+  if (!covered) {
+    canvas.draw_image(Image::backdrop, 0, 0, 0, 1, 0xFFFFFF, 1);
+    calendar_->draw_month_layer(canvas);
+    canvas.end_cached_layer();
+    calendar_->draw_clock(canvas);
+    for (std::size_t k = 1; k < objects_.size(); ++k) objects_[k]->draw(canvas);
+    for (Band* b : bands_) b->draw();
+  }
+  for (std::size_t k = first_overlay; k < overlays_.size(); ++k) {
+    if (overlays_[k]->is_open()) overlays_[k]->draw(canvas);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,22 +25,25 @@ struct SceneSettings {
   AdIds ad_ids;
 };
 
-// Creates the screen objects in their fixed order, owns the shared state, and runs the three
-// phases of a frame: input, updates, draws. The order is also the order of delivery and
-// drawing: later objects draw on top; the ad banner, then overlays, last.
+// Creates the screen objects in their fixed order, owns the shared state, and runs a frame.
+// The order is also the order of delivery and drawing: later objects draw on top; the ad
+// banner, then overlays, last.
 class Scene {
  public:
   Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui, const SceneSettings& settings);
 
+  // Overlays stack in the order they are added; see Overlay.
   void add_overlay(Overlay& overlay) { overlays_.push_back(&overlay); }
   void add_band(Band& band) { bands_.push_back(&band); }
 
-  // Input phase: one event.
-  void handle(const InputEvent& event);
-  // Update phase, then the ad network's notifications.
-  void update();
-  // Draw phase.
-  void draw(Canvas& canvas);
+  // One frame, the only place that runs its phases, in this order:
+  //  1. the events, in order: pointer, back key, desktop keys and wheel, network, closes;
+  //  2. every object's update, then the ad network's notifications;
+  //  3. when `draw` is true, every draw onto `canvas`: the calendar's month layer first,
+  //     closed by `end_cached_layer`, then the rest, the GUI layer's band, the overlays.
+  // Every driver calls it once per update of 1/60 s; one catching up after a stall passes
+  // `draw` false for all but the last. A quit event ends the frame at once.
+  void step(std::span<const InputEvent> events, Canvas& canvas, bool draw);
 
   // As one press of the page toggle.
   void toggle_page() { page_toggle_->press(); }
@@ -59,11 +63,17 @@ class Scene {
   template <typename T, typename... Args>
   T* add(Args&&... args);
   Overlay* open_overlay() const;
+  bool picker_open() const;
   bool band_catches(float x, float y) const;
   void deliver(bool press);
   void end_touch_under_overlay();
   void open_day_panel();
   void serve_calendar_file();
+  void handle(const InputEvent& event);
+  void back_down();
+  void key(Key key);
+  void update();
+  void draw(Canvas& canvas);
 
   SharedState state_;
   InputState input_;
@@ -78,9 +88,13 @@ class Scene {
   AdController* ads_controller_;
   std::vector<Overlay*> overlays_;
   std::vector<Band*> bands_;
+  TodayButton* today_;
   std::vector<AdNotification> notifications_;
   DayPanel day_panel_;
   int pending_day_cell_ = -1;  // a right click's or a held press's cell, opened after the updates
+  bool back_down_ = false;     // the key is down now
+  bool back_counts_ = false;   // its press closed nothing: it is the app's back key
+  bool back_latched_ = false;  // a press of this frame, seen by the next update even if up
 };
 
 }  // namespace myancal

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace myancal {
 namespace {
@@ -40,7 +42,6 @@ bool parse_line(const std::vector<std::string>& w, ScriptedEvent& e, std::string
                                : verb == "move"    ? InputEvent::kMove
                                : verb == "release" ? InputEvent::kRelease
                                                    : InputEvent::kRightClick;
-    e.kind = ScriptedEvent::kPointer;
     e.input = {k, x, y};
     return true;
   }
@@ -54,16 +55,37 @@ bool parse_line(const std::vector<std::string>& w, ScriptedEvent& e, std::string
       return false;
     }
     if (verb == "back") {
-      e.kind = ScriptedEvent::kBack;
       e.input = {first ? InputEvent::kBackDown : InputEvent::kBackUp};
     } else {
-      e.kind = ScriptedEvent::kNetwork;
-      e.on = first;
+      e.input = {first ? InputEvent::kNetworkOn : InputEvent::kNetworkOff};
     }
     return true;
   }
+  if (verb == "key") {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"right", Key::right}, {"left", Key::left},          {"down", Key::down},
+        {"up", Key::up},       {"pagedown", Key::page_down}, {"pageup", Key::page_up},
+        {"home", Key::home}};
+    for (const auto& [name, key] : kKeys) {
+      if (w.size() == 3 && w[2] == name) {
+        e.input = {InputEvent::kKey, 0, 0, key};
+        return true;
+      }
+    }
+    why = "key takes right, left, down, up, pagedown, pageup or home";
+    return false;
+  }
+  if (verb == "wheel") {
+    int steps = 0;
+    if (w.size() != 3 || !number(w[2], steps) || steps == 0) {
+      why = "wheel takes a whole number of notches, toward the user positive";
+      return false;
+    }
+    e.input = {InputEvent::kWheel, 0, 0, Key::right, steps};
+    return true;
+  }
   if ((verb == "dialog-close" || verb == "ad-close") && w.size() == 2) {
-    e.kind = verb == "dialog-close" ? ScriptedEvent::kDialogClose : ScriptedEvent::kAdClose;
+    e.input = {verb == "dialog-close" ? InputEvent::kDialogClose : InputEvent::kAdClose};
     return true;
   }
   why = "unknown event '" + verb + "'";
@@ -79,7 +101,7 @@ bool parse_events(const std::string& text, std::vector<ScriptedEvent>& out, std:
   for (int n = 1; std::getline(in, line); ++n) {
     const auto w = words_of(line);
     if (w.empty()) continue;
-    ScriptedEvent e{ScriptedEvent::kPointer};
+    ScriptedEvent e;
     std::string why;
     if (!parse_line(w, e, why)) {
       error = "line " + std::to_string(n) + ": " + why;

@@ -10,12 +10,10 @@ namespace myancal {
 // A scripted run lasts at most this many frames (about 19 days at 60 frames a second).
 inline constexpr long kMaxScriptedFrames = 100000000;
 
-// One line of an events file: what happens in the input phase of a frame.
+// One line of an events file: an event of the input phase of a frame.
 struct ScriptedEvent {
-  enum Kind { kPointer, kBack, kNetwork, kDialogClose, kAdClose } kind;
   long frame = 0;
-  InputEvent input{InputEvent::kMove};  // for kPointer and kBack
-  bool on = false;                      // for kNetwork
+  InputEvent input{InputEvent::kMove};
 };
 
 // Parses an events file; a malformed line gives an error naming its line number.

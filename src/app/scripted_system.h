@@ -17,7 +17,6 @@ class ScriptedSystem final : public System {
       : show_dialog_(std::move(show_dialog)), frame_(frame) {}
 
   void report_to(std::ostream* out) { report_ = out; }
-  void set_network(bool on) { network_ = on; }
 
   void keep_awake() override {}
   bool network_connected() override { return network_; }
@@ -38,6 +37,7 @@ class ScriptedSystem final : public System {
     }
     return {true, std::string(name)};
   }
+  void set_network(bool on) override { network_ = on; }
 
   bool quit_requested() const { return quit_; }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "app/app_settings.h"
 #include "app/clocks.h"
 #include "app/dialog_overlay.h"
+#include "app/fixed_step.h"
 #include "app/scene.h"
 #include "app/time_options.h"
 #include "platform/assets.h"
+#include "platform/draw_list.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_gui_layer.h"
+#include "platform/sdl/sdl_presenter.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -24,18 +28,26 @@ namespace myancal {
 
 int run_window(int argc, const char* const* argv, const char* argv0, std::ostream& err) {
   std::optional<std::int64_t> at_ms;
+  bool ads_off = false;
   std::string error;
   for (int i = 0; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if ((flag != "--at" && flag != "--tz") || i + 1 >= argc) {
+    if ((flag != "--at" && flag != "--tz" && flag != "--ads") || i + 1 >= argc) {
       err << "myancal: unknown option '" << flag << "'\n"
-          << "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE]\n"
+          << "usage: myancal [--at YYYY-MM-DDTHH:MM:SSZ] [--tz ZONE] [--ads on|off]\n"
           << "       myancal render FILE.png [...]   (no display needed)\n"
           << "       myancal dump FROM TO\n"
           << "       myancal ics FROM_YEAR [TO_YEAR]   (holidays as an iCalendar file)\n";
       return 2;
     }
-    if (!apply_time_option(flag, argv[++i], at_ms, error)) {
+    const std::string_view value = argv[++i];
+    if (flag == "--ads") {
+      if (value != "on" && value != "off") {
+        err << "myancal: --ads takes on or off\n";
+        return 2;
+      }
+      ads_off = value == "off";
+    } else if (!apply_time_option(flag, value, at_ms, error)) {
       err << "myancal: " << error << '\n';
       return 2;
     }
@@ -73,31 +85,42 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
   RunningClock clock = at_ms ? RunningClock(*at_ms) : RunningClock();
   DialogOverlay dialog;
   SdlSystem system([&dialog](std::string_view text) { dialog.open(text); });
-  SdlGuiLayer gui(window.renderer(), window.window(), *canvas);
-  SimulatedAdNetwork ads(system, gui);
-  Scene scene(clock, system, ads, gui, app_settings());
+  DrawList frame(canvas.get()), presented(canvas.get());
+  SdlGuiLayer gui(window.renderer(), window.window(), frame.gui());
+  SdlWindowPixels gui_pixels(window.renderer(), *canvas);
+  SimulatedAdNetwork simulated(system, gui);
+  SilentAdNetwork silent;
+  Scene scene(clock, system, ads_off ? static_cast<AdNetwork&>(silent) : simulated, gui,
+              app_settings());
   scene.add_overlay(dialog);
-  scene.add_overlay(ads);
-  scene.add_band(ads);
+  if (!ads_off) {
+    scene.add_overlay(simulated);
+    scene.add_band(simulated);
+  }
+  SdlPresenter presenter(window.renderer(), *canvas, gui_pixels);
 
+  // Sleeps until input or the next update; draws only a frame that differs from the one on
+  // the screen, or when the window asks for its pixels again.
+  FixedStep steps(steady_now_ns());
   std::vector<InputEvent> events;
   for (;;) {
-    events.clear();
-    window.poll(events);
-    bool closed = false;
-    for (const InputEvent& e : events) {
-      if (e.kind == InputEvent::kQuit) {
-        closed = true;
-        break;
-      }
-      scene.handle(e);
+    const std::int64_t wait_ns = steps.next_due_ns() - steady_now_ns();
+    window.wait(events, wait_ns > 0 ? static_cast<int>((wait_ns + 999999) / 1000000) : 0);
+    const int due = steps.due(steady_now_ns());
+    if (due == 0) continue;
+    for (int k = 0; k < due; ++k) {
+      const bool last = k == due - 1;
+      if (last) frame.clear();
+      scene.step(k == 0 ? std::span<const InputEvent>(events) : std::span<const InputEvent>(),
+                 frame, last);
+      if (system.quit_requested()) return 0;
     }
-    if (closed) break;
-    scene.update();
-    if (system.quit_requested()) break;
-    canvas->begin_frame();
-    scene.draw(*canvas);
-    window.present();
+    events.clear();
+    const bool resized = window.take_resized();
+    if (window.take_repaint() || resized || !frame.same_picture(presented)) {
+      presenter.present(frame, presented, resized);
+      presented.copy_from(frame);
+    }
   }
   return 0;
 }

@@ -48,6 +48,14 @@ class Canvas {
   // x is the left edge, centre or right edge by the alignment; y the top of the text.
   virtual void draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
                          float alpha, Align align) = 0;
+
+  // The width of a text as draw_text would draw it, in canvas pixels; tabs included.
+  virtual float measure_text(Font font, std::string_view text) = 0;
+
+  // Everything drawn in this frame before this call changes only with the month, the page or
+  // the day: a backend may keep it in an image of its own and draw it again only when those
+  // draws change (see DrawList). Called at most once a frame; a frame may not call it at all.
+  virtual void end_cached_layer() {}
 };
 
 }  // namespace myancal

@@ -29,6 +29,9 @@ class System {
                               std::string_view /*bytes*/) {
     return {false, "this platform cannot save files"};
   }
+  // The platform saw the network come up or go down. Systems that ask the operating system
+  // in network_connected() need not keep it.
+  virtual void set_network(bool /*connected*/) {}
 };
 
 }  // namespace myancal

@@ -99,12 +99,28 @@ void CalendarObject::swipe_step() {
   x = p.x + xx;
   y = p.y + yy;
   if (y >= 580) {
-    if (--s.D_Year < kFirstCodeYear) s.D_Year = kFirstCodeYear;
+    step_year(s, -1);
     end_drag();
   } else if (y <= -20) {
-    if (++s.D_Year > kLastCodeYear) s.D_Year = kLastCodeYear;
+    step_year(s, +1);
     end_drag();
   } else if (x >= 150) {
+    step_month(s, -1);
+    end_drag();
+  } else if (x <= -150) {
+    step_month(s, +1);
+    end_drag();
+  }
+}
+
+void step_year(SharedState& s, int delta) {
+  s.D_Year += delta;
+  if (delta < 0 && s.D_Year < kFirstCodeYear) s.D_Year = kFirstCodeYear;
+  if (delta > 0 && s.D_Year > kLastCodeYear) s.D_Year = kLastCodeYear;
+}
+
+void step_month(SharedState& s, int delta) {
+  if (delta < 0) {
     if (--s.D_Month == 0) {
       s.D_Month = 12;
       --s.D_Year;
@@ -113,8 +129,7 @@ void CalendarObject::swipe_step() {
       s.D_Year = kFirstCodeYear;
       s.D_Month = 1;
     }
-    end_drag();
-  } else if (x <= -150) {
+  } else if (delta > 0) {
     if (++s.D_Month == 13) {
       s.D_Month = 1;
       ++s.D_Year;
@@ -123,7 +138,6 @@ void CalendarObject::swipe_step() {
       s.D_Year = kLastCodeYear;
       s.D_Month = 12;
     }
-    end_drag();
   }
 }
 
@@ -139,10 +153,18 @@ void CalendarObject::draw_header(Canvas& canvas) const {
                    Align::left);
   canvas.draw_text(Font::font_M_Month, month_.Myanmar_Month_Text.view(), 470, 80, kYellow, 1,
                    Align::left);
+}
+
+void CalendarObject::draw_clock(Canvas& canvas) const {
   canvas.draw_text(Font::font_M_Month, month_.time.view(), 1300, 80, kYellow, 1, Align::left);
 }
 
 void CalendarObject::draw(Canvas& canvas) {
+  draw_month_layer(canvas);
+  draw_clock(canvas);
+}
+
+void CalendarObject::draw_month_layer(Canvas& canvas) const {
   canvas.draw_image(Image::calendar_region, 0, x, y, 1, kWhite, 0);
   draw_header(canvas);
 

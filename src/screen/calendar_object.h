@@ -20,7 +20,12 @@ class CalendarObject final : public ScreenObject {
   void start_up();
 
   void update() override;
+  // The month layer, then the clock.
   void draw(Canvas& canvas) override;
+  // What changes only with the month, the page or the day: header, cells, weekday row.
+  void draw_month_layer(Canvas& canvas) const;
+  // What changes every second.
+  void draw_clock(Canvas& canvas) const;
   void press() override;
   void release() override;
   Rect bounds() const override { return image_rect(Image::calendar_region, x, y); }
@@ -57,5 +62,10 @@ class CalendarObject final : public ScreenObject {
   int hold_frames_ = -1;
   int held_cell_ = -1;
 };
+
+// One month or one year forward (+1) or back (-1), as a swipe steps: a month carries into the
+// year, and neither goes past January of the first or December of the last year of the table.
+void step_month(SharedState& s, int delta);
+void step_year(SharedState& s, int delta);
 
 }  // namespace myancal

@@ -44,7 +44,7 @@ class DayPanel final : public Overlay {
  public:
   // Opens on day `cell` of the displayed month; an empty cell leaves it closed.
   void open(const MonthGrid& grid, int cell, int year, int month);
-  void close();
+  void close() override;
 
   bool is_open() const override { return open_; }
   void press(float x, float y) override;

@@ -1,18 +1,33 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/input.h"
 #include "screen/screen_object.h"
 
 namespace myancal {
 
-// Something drawn over the whole screen that, while open, takes all input.
+// Something drawn over the screen that, while open, takes all input: the dialog, a shown
+// interstitial, a panel. To add one, implement this and hand it to `Scene::add_overlay`;
+// overlays stack in the order they were added, the last added on top. The scene then:
+//  - gives presses, releases and moves to the topmost open overlay alone, after ending any
+//    touch in progress on the objects beneath;
+//  - closes the topmost open overlay on a press of the back key, one per press, before the
+//    picker and before the back key can end the app;
+//  - closes an open overlay on an event that `closed_by` names;
+//  - draws the open ones in order over everything, and nothing beneath the topmost one that
+//    `covers_screen`.
 class Overlay {
  public:
   virtual ~Overlay() = default;
   virtual bool is_open() const = 0;
+  virtual void close() = 0;
   virtual void press(float x, float y) = 0;
   virtual void release(float x, float y) = 0;
   virtual void draw(Canvas& canvas) = 0;
+  // Whether an event of this kind closes it from outside (scripts, a platform's own button).
+  virtual bool closed_by(InputEvent::Kind) const { return false; }
+  // Opaque over the whole canvas while open: nothing beneath it need be drawn.
+  virtual bool covers_screen() const { return false; }
 };
 
 }  // namespace myancal

@@ -151,4 +151,8 @@ void SdlCanvas::draw_text(Font font, std::string_view text, float x, float y, Rg
   SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 
+float SdlCanvas::measure_text(Font font, std::string_view text) {
+  return static_cast<float>(texts_->width(font, text));
+}
+
 }  // namespace myancal

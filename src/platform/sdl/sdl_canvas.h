@@ -27,6 +27,8 @@ class SdlCanvas final : public Canvas {
                   float alpha) override;
   void draw_text(Font font, std::string_view text, float x, float y, Rgb colour, float alpha,
                  Align align) override;
+  // With the real fonts, as draw_text draws it.
+  float measure_text(Font font, std::string_view text) override;
 
   void begin_frame();
   const TextCache& text_cache() const { return *texts_; }

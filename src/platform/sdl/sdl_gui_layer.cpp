@@ -38,14 +38,14 @@ void SdlGuiLayer::from_canvas(float x, float y, float& gx, float& gy) const {
   gy = static_cast<float>(wy) * static_cast<float>(height()) / static_cast<float>(wh);
 }
 
-void SdlGuiLayer::draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
-                             float alpha) {
+void SdlWindowPixels::draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
+                                 float alpha) {
   const GuiPixels pixels(renderer_);
   canvas_.draw_image(image, frame, x, y, scale, tint, alpha);
 }
 
-void SdlGuiLayer::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
-                            float alpha, Align align) {
+void SdlWindowPixels::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
+                                float alpha, Align align) {
   const GuiPixels pixels(renderer_);
   canvas_.draw_text(font, text, x, y, colour, alpha, align);
 }

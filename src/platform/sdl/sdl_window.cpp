@@ -12,18 +12,20 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const char* title, std::string& error) {
-  // Three quarters of the screen, the canvas's shape; never so small that the ad banner,
-  // whose size is in the window's own pixels, would cover the buttons.
-  constexpr int kMinWidth = 1280, kMinHeight = 720;
-  int w = kMinWidth, h = kMinHeight;
+  // Three quarters of the screen's usable area, the canvas's shape; the canvas is
+  // letterboxed in whatever size the user gives it.
+  constexpr int kMinWidth = 480, kMinHeight = 270;
+  int w = 1280, h = 720;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    w = std::max(kMinWidth, usable.w * 3 / 4);
+    w = usable.w * 3 / 4;
     h = w * kCanvasHeight / kCanvasWidth;
-    if (h > usable.h) {
-      h = std::max(kMinHeight, usable.h * 9 / 10);
+    if (h > usable.h * 3 / 4) {
+      h = usable.h * 3 / 4;
       w = h * kCanvasWidth / kCanvasHeight;
     }
+    w = std::max(w, kMinWidth);
+    h = std::max(h, kMinHeight);
   }
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -33,7 +35,9 @@ bool SdlWindow::open(const char* title, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  renderer_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -51,73 +55,141 @@ void SdlWindow::finger_to_canvas(float fx, float fy, float& x, float& y) const {
                             static_cast<int>(fy * static_cast<float>(h)), &x, &y);
 }
 
-void SdlWindow::poll(std::vector<InputEvent>& out) {
+bool SdlWindow::take_repaint() {
+  const bool r = repaint_;
+  repaint_ = false;
+  return r;
+}
+
+bool SdlWindow::take_resized() {
+  const bool r = resized_;
+  resized_ = false;
+  return r;
+}
+
+void SdlWindow::wait(std::vector<InputEvent>& out, int timeout_ms) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        out.push_back({InputEvent::kQuit});
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) {
-          out.push_back({InputEvent::kRightClick, static_cast<float>(e.button.x),
-                         static_cast<float>(e.button.y)});
-        }
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        mouse_down_ = e.type == SDL_MOUSEBUTTONDOWN;
-        out.push_back({mouse_down_ ? InputEvent::kPress : InputEvent::kRelease,
-                       static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-        out.push_back(
-            {InputEvent::kMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_FINGERMOTION: {
-        // One finger is the pointer: the first down until it lifts.
-        if (e.type == SDL_FINGERDOWN && finger_down_) break;
-        if (e.type != SDL_FINGERDOWN && (!finger_down_ || e.tfinger.fingerId != finger_)) break;
-        float x = 0, y = 0;
-        finger_to_canvas(e.tfinger.x, e.tfinger.y, x, y);
-        if (e.type == SDL_FINGERDOWN) {
-          finger_down_ = true;
-          finger_ = e.tfinger.fingerId;
-          out.push_back({InputEvent::kPress, x, y});
-        } else if (e.type == SDL_FINGERUP) {
-          finger_down_ = false;
-          out.push_back({InputEvent::kRelease, x, y});
-        } else {
-          out.push_back({InputEvent::kMove, x, y});
-        }
-        break;
-      }
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        const bool back = e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
-                          e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_ESCAPE;
-        if (back && !e.key.repeat) {
-          out.push_back({e.type == SDL_KEYDOWN ? InputEvent::kBackDown : InputEvent::kBackUp});
-        }
-        break;
-      }
-      default:
-        break;
-    }
+  if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms)) take(e, out);
+  while (SDL_PollEvent(&e)) take(e, out);
+}
+
+namespace {
+
+// The desktop keys that move the month, by key code.
+bool navigation_key(SDL_Keycode sym, Key& key) {
+  switch (sym) {
+    case SDLK_RIGHT:
+      key = Key::right;
+      return true;
+    case SDLK_LEFT:
+      key = Key::left;
+      return true;
+    case SDLK_DOWN:
+      key = Key::down;
+      return true;
+    case SDLK_UP:
+      key = Key::up;
+      return true;
+    case SDLK_PAGEDOWN:
+      key = Key::page_down;
+      return true;
+    case SDLK_PAGEUP:
+      key = Key::page_up;
+      return true;
+    case SDLK_HOME:
+      key = Key::home;
+      return true;
+    default:
+      return false;
   }
 }
 
-void SdlWindow::present() {
-  SDL_RenderPresent(renderer_);
-  const Uint64 frame_ms = 1000 / 60;
-  const Uint64 now = SDL_GetTicks64();
-  if (last_present_ != 0 && now - last_present_ < frame_ms) {
-    SDL_Delay(static_cast<Uint32>(frame_ms - (now - last_present_)));
+}  // namespace
+
+void SdlWindow::take(const SDL_Event& e, std::vector<InputEvent>& out) {
+  switch (e.type) {
+    case SDL_QUIT:
+      out.push_back({InputEvent::kQuit});
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          resized_ = true;
+          repaint_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          repaint_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      resized_ = true;
+      repaint_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) {
+        out.push_back({InputEvent::kRightClick, static_cast<float>(e.button.x),
+                       static_cast<float>(e.button.y)});
+      }
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      mouse_down_ = e.type == SDL_MOUSEBUTTONDOWN;
+      out.push_back({mouse_down_ ? InputEvent::kPress : InputEvent::kRelease,
+                     static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      out.push_back(
+          {InputEvent::kMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      // SDL counts away from the user as positive, unless the system flips it.
+      const int away = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (away != 0) out.push_back({InputEvent::kWheel, 0, 0, Key::right, -away});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      // One finger is the pointer: the first down until it lifts.
+      if (e.type == SDL_FINGERDOWN && finger_down_) break;
+      if (e.type != SDL_FINGERDOWN && (!finger_down_ || e.tfinger.fingerId != finger_)) break;
+      float x = 0, y = 0;
+      finger_to_canvas(e.tfinger.x, e.tfinger.y, x, y);
+      if (e.type == SDL_FINGERDOWN) {
+        finger_down_ = true;
+        finger_ = e.tfinger.fingerId;
+        out.push_back({InputEvent::kPress, x, y});
+      } else if (e.type == SDL_FINGERUP) {
+        finger_down_ = false;
+        out.push_back({InputEvent::kRelease, x, y});
+      } else {
+        out.push_back({InputEvent::kMove, x, y});
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool back = e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                        e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_ESCAPE;
+      Key key = Key::right;
+      if (back && !e.key.repeat) {
+        out.push_back({e.type == SDL_KEYDOWN ? InputEvent::kBackDown : InputEvent::kBackUp});
+      } else if (e.type == SDL_KEYDOWN && navigation_key(e.key.keysym.sym, key)) {
+        out.push_back({InputEvent::kKey, 0, 0, key});  // held down, it repeats
+      }
+      break;
+    }
+    default:
+      break;
   }
-  last_present_ = SDL_GetTicks64();
 }
 
 }  // namespace myancal

@@ -21,19 +21,25 @@ class SdlWindow {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
 
-  // The frame's input, pointer positions in canvas pixels. Mouse and finger are one pointer;
+  // Waits up to `timeout_ms` for the first event, at once when 0, then takes every queued
+  // one: the input, pointer positions in canvas pixels. Mouse and finger are one pointer;
   // the mouse events SDL makes from touches are dropped, so a tap counts once.
-  void poll(std::vector<InputEvent>& out);
+  void wait(std::vector<InputEvent>& out, int timeout_ms);
 
-  // Shows the frame, then waits out the rest of a 1/60 s frame if vsync did not.
-  void present();
+  // Whether the window was resized, exposed or restored since the last call: its pixels must
+  // be drawn again even when the frame is the same.
+  bool take_repaint();
+  // Whether its size changed since the last call.
+  bool take_resized();
 
  private:
   void finger_to_canvas(float fx, float fy, float& x, float& y) const;
+  void take(const SDL_Event& e, std::vector<InputEvent>& out);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  Uint64 last_present_ = 0;
+  bool repaint_ = true;
+  bool resized_ = true;
   bool mouse_down_ = false;
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;

@@ -43,9 +43,8 @@ TextCache::Entry TextCache::get(Font font, std::string_view text) {
   return e;
 }
 
-TextCache::Entry TextCache::render(Font font, std::string_view text) {
-  ++renders_;
-  // A tab advances like a few spaces; the fonts would draw it as a box.
+// A tab advances like a few spaces; the fonts would draw it as a box.
+const char* TextCache::expanded(std::string_view text) {
   scratch_.clear();
   for (const char c : text) {
     if (c == '\t') {
@@ -54,8 +53,22 @@ TextCache::Entry TextCache::render(Font font, std::string_view text) {
       scratch_.push_back(c);
     }
   }
+  return scratch_.c_str();
+}
+
+int TextCache::width(Font font, std::string_view text) {
+  int w = 0, h = 0;
+  if (text.empty() ||
+      TTF_SizeUTF8(fonts_[static_cast<std::size_t>(font)], expanded(text), &w, &h) != 0) {
+    return 0;
+  }
+  return w;
+}
+
+TextCache::Entry TextCache::render(Font font, std::string_view text) {
+  ++renders_;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_[static_cast<std::size_t>(font)],
-                                                scratch_.c_str(), SDL_Color{255, 255, 255, 255});
+                                                expanded(text), SDL_Color{255, 255, 255, 255});
   if (!surface) return {};
   Entry e;
   e.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -31,6 +31,8 @@ class TextCache {
 
   // Null texture when the text cannot be rendered.
   Entry get(Font font, std::string_view text);
+  // The width the text is drawn with, in pixels; 0 when it cannot be measured.
+  int width(Font font, std::string_view text);
 
   std::uint64_t renders() const { return renders_; }
   std::size_t size() const { return entries_.size(); }
@@ -44,6 +46,8 @@ class TextCache {
   };
 
   Entry render(Font font, std::string_view text);
+  // The text with its tabs as spaces, in scratch_, as the fonts draw it.
+  const char* expanded(std::string_view text);
   void evict_oldest();
 
   SDL_Renderer* renderer_;

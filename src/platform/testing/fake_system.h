@@ -32,6 +32,7 @@ class FakeSystem final : public System {
     saved_files.push_back({std::string(name), std::string(mime_type), std::string(bytes)});
     return {true, "/home/user/Downloads/" + std::string(name)};
   }
+  void set_network(bool connected) override { network = connected; }
 };
 
 }  // namespace myancal

@@ -1,0 +1,167 @@
+#include "platform/draw_list.h"
+
+#include "platform/images.h"
+
+namespace myancal {
+namespace {
+
+constexpr float kW = static_cast<float>(kCanvasWidth);
+constexpr float kH = static_cast<float>(kCanvasHeight);
+
+constexpr float font_size(Font font) {
+  switch (font) {
+    case Font::font0:
+      return 52;
+    case Font::font_M_Month:
+      return 32;
+    case Font::font_ED:
+      return 40;
+    case Font::font_GB:
+      return 23;
+  }
+  return 32;
+}
+
+}  // namespace
+
+void DrawList::add_image(Space space, Image image, int frame, float x, float y, float scale,
+                         Rgb tint, float alpha) {
+  calls_.push_back({Call::kImage, space, image, frame, Font::font0, x, y, scale, tint, alpha,
+                    Align::left, 0, 0});
+}
+
+void DrawList::add_text(Space space, Font font, std::string_view text, float x, float y, Rgb colour,
+                        float alpha, Align align) {
+  const std::size_t offset = texts_.size();
+  texts_.append(text);
+  calls_.push_back({Call::kText, space, Image::backdrop, 0, font, x, y, 1.0f, colour, alpha, align,
+                    offset, text.size()});
+}
+
+void DrawList::draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
+                          float alpha) {
+  add_image(Space::canvas, image, frame, x, y, scale, tint, alpha);
+}
+
+void DrawList::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
+                         float alpha, Align align) {
+  add_text(Space::canvas, font, text, x, y, colour, alpha, align);
+}
+
+void DrawList::GuiRecorder::draw_image(Image image, int frame, float x, float y, float scale,
+                                       Rgb tint, float alpha) {
+  list_.add_image(Space::gui, image, frame, x, y, scale, tint, alpha);
+}
+
+void DrawList::GuiRecorder::draw_text(Font font, std::string_view text, float x, float y,
+                                      Rgb colour, float alpha, Align align) {
+  list_.add_text(Space::gui, font, text, x, y, colour, alpha, align);
+}
+
+float DrawList::measure_text(Font font, std::string_view text) {
+  return measurer_ ? measurer_->measure_text(font, text) : estimate_text_width(font, text);
+}
+
+float DrawList::estimate_text_width(Font font, std::string_view text) {
+  int units = 0;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '\t') {
+      units += 4;
+    } else if ((b & 0xC0) != 0x80) {  // not a continuation byte: a code point begins
+      ++units;
+    }
+  }
+  return static_cast<float>(units) * 0.6f * font_size(font);
+}
+
+void DrawList::clear() {
+  calls_.clear();
+  texts_.clear();
+  layer_end_ = 0;
+}
+
+void DrawList::copy_from(const DrawList& other) {
+  calls_ = other.calls_;  // assignment reuses the capacity already there
+  texts_ = other.texts_;
+  layer_end_ = other.layer_end_;
+}
+
+bool DrawList::visible(const Call& c) {
+  if (c.alpha <= 0) return false;
+  if (c.space == Space::gui) return true;
+  if (c.kind == Call::kImage) {
+    const ImageInfo& info = image_info(c.image);
+    const float left = c.x - static_cast<float>(info.origin_x) * c.scale;
+    const float top = c.y - static_cast<float>(info.origin_y) * c.scale;
+    const float w = static_cast<float>(info.frame_width) * c.scale;
+    const float h = static_cast<float>(info.frame_height) * c.scale;
+    return left < kW && top < kH && left + w > 0 && top + h > 0;
+  }
+  // A text's extent is the font's: only the edges that the anchor fixes are tested.
+  if (c.y >= kH) return false;
+  if (c.align == Align::left && c.x >= kW) return false;
+  if (c.align == Align::right && c.x <= 0) return false;
+  return true;
+}
+
+bool DrawList::same_call(const Call& a, const DrawList& other, const Call& b) const {
+  return a.kind == b.kind && a.space == b.space && a.x == b.x && a.y == b.y &&
+         a.colour == b.colour && a.alpha == b.alpha &&
+         (a.kind == Call::kImage
+              ? a.image == b.image && a.frame == b.frame && a.scale == b.scale
+              : a.font == b.font && a.align == b.align && text(a) == other.text(b));
+}
+
+bool DrawList::same_calls(const DrawList& other, std::size_t from, std::size_t to,
+                          std::size_t other_from, std::size_t other_to) const {
+  std::size_t i = from, j = other_from;
+  for (;;) {
+    while (i < to && !visible(calls_[i])) ++i;
+    while (j < other_to && !visible(other.calls_[j])) ++j;
+    if (i == to || j == other_to) return i == to && j == other_to;
+    if (!same_call(calls_[i], other, other.calls_[j])) return false;
+    ++i;
+    ++j;
+  }
+}
+
+bool DrawList::same_layer(const DrawList& other) const {
+  return same_calls(other, 0, layer_end_, 0, other.layer_end_);
+}
+
+bool DrawList::same_picture(const DrawList& other) const {
+  return same_layer(other) &&
+         same_calls(other, layer_end_, calls_.size(), other.layer_end_, other.calls_.size());
+}
+
+namespace {
+
+void replay_call(const DrawList& list, const DrawList::Call& c, Canvas& target) {
+  if (c.kind == DrawList::Call::kImage) {
+    target.draw_image(c.image, c.frame, c.x, c.y, c.scale, c.colour, c.alpha);
+  } else {
+    target.draw_text(c.font, list.text(c), c.x, c.y, c.colour, c.alpha, c.align);
+  }
+}
+
+}  // namespace
+
+void DrawList::replay(Canvas& target) const {
+  for (const Call& c : calls_) replay_call(*this, c, target);
+}
+
+void DrawList::replay_layer(Canvas& target) const {
+  for (std::size_t k = 0; k < layer_end_; ++k) {
+    if (visible(calls_[k])) replay_call(*this, calls_[k], target);
+  }
+}
+
+void DrawList::replay_rest(Canvas& canvas, Canvas& gui) const {
+  for (std::size_t k = layer_end_; k < calls_.size(); ++k) {
+    const Call& c = calls_[k];
+    if (visible(c)) replay_call(*this, c, c.space == Space::gui ? gui : canvas);
+  }
+}
+
+}  // namespace myancal

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace myancal {
+
+// The draw calls of one frame, kept in order: what every driver records a frame into, to
+// decide whether it changed and to draw it on the real surface.
+//
+// What a backend (SDL now, a browser 2D canvas later) does with it, every frame:
+//
+//  1. `clear()` the list, then run `Scene::step(events, list, true)`: every canvas draw of
+//     the frame lands here. The GUI layer's `canvas()` must be `list.gui()`, so the banner's
+//     draws (in window pixels) land in the same list, in order, marked `Space::gui`.
+//  2. Compare with the list of the last presented frame: `list.same_picture(presented)`.
+//     When it is the same and nothing outside the app asked for a repaint (a resize, an
+//     expose, a restore), present nothing: the frame on the screen is already this one.
+//  3. Otherwise draw it. The calls before `cached_layer_end()` are the cached layer: the
+//     backdrop, the cells, the grid texts and the weekday row, which change only with the
+//     month, the page or the day. When `same_layer(presented)` is false (or there is no
+//     image of the layer yet, or the size changed), draw `replay_layer(layer_canvas)` into
+//     an offscreen image of the canvas's size (1918 x 1080). Then, on the screen: clear only
+//     the letterbox bars (the whole screen after a resize), copy the layer image to the
+//     canvas's place, and `replay_rest(canvas, gui)`: the canvas-space calls after the
+//     layer onto the letterboxed canvas, the GUI-space ones onto the window's own pixels.
+//     A frame without a layer (`cached_layer_end()` 0, e.g. under a full-screen ad) is all
+//     "rest": clear the whole screen and replay the rest.
+//  4. Present, and keep a copy: `presented.copy_from(list)`.
+//
+// The replay functions and the comparison leave out the calls that draw nothing: alpha 0,
+// or wholly outside the 1918 x 1080 canvas (the link buttons spend most of their turn below
+// it). `calls()` keeps every call, for tests. Copying and clearing keep their buffers, so a
+// steady frame allocates nothing.
+class DrawList : public Canvas {
+ public:
+  enum class Space : unsigned char { canvas, gui };
+  struct Call {
+    enum Kind : unsigned char { kImage, kText } kind;
+    Space space;
+    Image image;
+    int frame;
+    Font font;
+    float x, y, scale;
+    Rgb colour;  // tint of an image, colour of a text
+    float alpha;
+    Align align;
+    std::size_t text_offset, text_size;
+  };
+
+  // Text widths come from `measurer` (the real backend, with its fonts), else from the
+  // estimate below.
+  explicit DrawList(Canvas* measurer = nullptr) : gui_(*this), measurer_(measurer) {}
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+  void set_measurer(Canvas* measurer) { measurer_ = measurer; }
+
+  void draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
+                  float alpha) override;
+  void draw_text(Font font, std::string_view text, float x, float y, Rgb colour, float alpha,
+                 Align align) override;
+  float measure_text(Font font, std::string_view text) override;
+  void end_cached_layer() override { layer_end_ = calls_.size(); }
+
+  // A deterministic width for tests and headless runs: every code point 0.6 of the font's
+  // size (font0 52, font_M_Month 32, font_ED 40, font_GB 23 px), a tab four of them.
+  static float estimate_text_width(Font font, std::string_view text);
+
+  // Records in window pixels: the GUI layer's canvas.
+  Canvas& gui() { return gui_; }
+
+  void clear();
+  void copy_from(const DrawList& other);
+  const std::vector<Call>& calls() const { return calls_; }
+  std::string_view text(const Call& c) const {
+    return {texts_.data() + c.text_offset, c.text_size};
+  }
+  std::size_t cached_layer_end() const { return layer_end_; }
+
+  // Whether a call puts anything on the screen. GUI calls always count.
+  static bool visible(const Call& c);
+
+  bool same_layer(const DrawList& other) const;
+  bool same_picture(const DrawList& other) const;
+
+  // Every call, GUI ones too, onto one canvas: headless runs, where the GUI is the canvas.
+  void replay(Canvas& target) const;
+  // The visible calls of the cached layer.
+  void replay_layer(Canvas& target) const;
+  // The visible calls after the layer, each onto the canvas of its space.
+  void replay_rest(Canvas& canvas, Canvas& gui) const;
+
+ private:
+  class GuiRecorder final : public Canvas {
+   public:
+    explicit GuiRecorder(DrawList& list) : list_(list) {}
+    void draw_image(Image image, int frame, float x, float y, float scale, Rgb tint,
+                    float alpha) override;
+    void draw_text(Font font, std::string_view text, float x, float y, Rgb colour, float alpha,
+                   Align align) override;
+    float measure_text(Font font, std::string_view text) override {
+      return list_.measure_text(font, text);
+    }
+
+   private:
+    DrawList& list_;
+  };
+
+  void add_image(Space space, Image image, int frame, float x, float y, float scale, Rgb tint,
+                 float alpha);
+  void add_text(Space space, Font font, std::string_view text, float x, float y, Rgb colour,
+                float alpha, Align align);
+  bool same_calls(const DrawList& other, std::size_t from, std::size_t to, std::size_t other_from,
+                  std::size_t other_to) const;
+  bool same_call(const Call& a, const DrawList& other, const Call& b) const;
+
+  std::vector<Call> calls_;
+  std::string texts_;
+  std::size_t layer_end_ = 0;
+  GuiRecorder gui_;
+  Canvas* measurer_;
+};
+
+}  // namespace myancal

@@ -1,0 +1,74 @@
+#include "platform/sdl/sdl_presenter.h"
+
+#include "platform/images.h"
+
+namespace myancal {
+
+SdlPresenter::~SdlPresenter() {
+  if (layer_) SDL_DestroyTexture(layer_);
+}
+
+bool SdlPresenter::draw_layer(const DrawList& frame) {
+  if (!layer_ && !layer_failed_) {
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kCanvasWidth, kCanvasHeight);
+    layer_failed_ = layer_ == nullptr;  // then every frame is drawn whole
+    if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  }
+  if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  // The backdrop is opaque and covers the target: no clear.
+  frame.replay_layer(canvas_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  ++layer_renders_;
+  return true;
+}
+
+// The parts of the window outside the letterboxed canvas, as SDL places the canvas.
+void SdlPresenter::clear_bars() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect bars[2];
+  if (static_cast<long>(w) * kCanvasHeight > static_cast<long>(h) * kCanvasWidth) {
+    const int vw = static_cast<int>(static_cast<float>(kCanvasWidth) * static_cast<float>(h) /
+                                    static_cast<float>(kCanvasHeight));
+    const int x = (w - vw) / 2;
+    bars[0] = {0, 0, x + 1, h};
+    bars[1] = {x + vw - 1, 0, w - x - vw + 1, h};
+  } else {
+    const int vh = static_cast<int>(static_cast<float>(kCanvasHeight) * static_cast<float>(w) /
+                                    static_cast<float>(kCanvasWidth));
+    const int y = (h - vh) / 2;
+    bars[0] = {0, 0, w, y + 1};
+    bars[1] = {0, y + vh - 1, w, h - y - vh + 1};
+  }
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRects(renderer_, bars, 2);
+  SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+}
+
+void SdlPresenter::present(const DrawList& frame, const DrawList& shown, bool resized) {
+  bool layered = frame.cached_layer_end() > 0;
+  if (layered && (resized || !layer_valid_ || !frame.same_layer(shown))) {
+    layer_valid_ = draw_layer(frame);
+    layered = layer_valid_;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (resized || !layered) {
+    SDL_RenderClear(renderer_);
+  } else {
+    clear_bars();
+  }
+  if (layered) {
+    const SDL_Rect all{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_RenderCopy(renderer_, layer_, nullptr, &all);
+    frame.replay_rest(canvas_, gui_);
+  } else {
+    frame.replay_layer(canvas_);
+    frame.replay_rest(canvas_, gui_);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace myancal
