@@ -26,7 +26,7 @@ std::uint16_t bits(Days days) {
 std::string names(std::uint16_t days) {
   std::string out;
   for (int d = 0; d < kAstrologicalDayCount; ++d) {
-    if ((days >> d & 1U) == 0) continue;
+    if ((static_cast<unsigned>(days) >> d & 1U) == 0) continue;
     if (!out.empty()) out += ',';
     out += kAstrologicalDayName[static_cast<std::size_t>(d)].english;
   }

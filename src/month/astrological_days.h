@@ -55,7 +55,9 @@ struct DayMarks {
   Sabbath sabbath = Sabbath::kNone;
   std::uint16_t days = 0;  // bit n: AstrologicalDay n
 
-  constexpr bool has(AstrologicalDay d) const { return (days >> d & 1U) != 0; }
+  constexpr bool has(AstrologicalDay d) const {
+    return (static_cast<unsigned>(days) >> d & 1U) != 0;
+  }
   friend constexpr bool operator==(DayMarks, DayMarks) = default;
 };
 
