@@ -139,8 +139,8 @@ constexpr YearRule kYearRules[] = {
      "တရုတ္ႏွစ္ကူး(ႏြားႏွစ္)"},  // Fri 12 Feb, Chinese New Year (Year of the Ox)
 };
 
-// Rules are applied rule by rule rather than day by day where each key names at most one
-// day, so the order of the lists is the order in which the slots are overwritten.
+// The groups write one after the other, so a later group's text replaces an earlier one's in
+// the same slot; within a group no two rules meet on one day.
 class MonthWriter {
  public:
   MonthWriter(MonthGrid& grid, const HolidayMonth& m)
