@@ -299,6 +299,24 @@ TEST(DayPanel, CalendarFileButtonHandsTheYearsHolidaysToTheSystem) {
   EXPECT_NE(h.canvas.find_text("Not saved: disk full"), nullptr);
 }
 
+// A result too long for the panel is cut before a character, never inside one.
+TEST(DayPanel, ALongResultIsCutAtACharacterBoundary) {
+  PanelScene h;
+  const Point p = day_point(3, 7);
+  h.hold(p, kHoldFrames);
+  ASSERT_TRUE(h.open());
+  const std::string long_path = "Saved: /" + std::string(311, 'a') + "\xE1\x80\x80" + "/b.ics";
+  h.scene->day_panel().set_calendar_file_result(long_path, true);
+  h.frame();
+  std::string shown;
+  for (const auto& c : h.canvas.calls()) {
+    if (c.kind == RecordingCanvas::Call::kText && h.canvas.text(c).rfind("Saved: /", 0) == 0) {
+      shown = std::string(h.canvas.text(c));
+    }
+  }
+  EXPECT_EQ(shown, long_path.substr(0, 319));
+}
+
 TEST(DayPanel, NoCalendarFileButtonOutsideTheHolidayYears) {
   PanelScene h;
   h.state().D_Year = 2018;

@@ -1,5 +1,6 @@
 #include "screen/day_panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "month/astrological_days.h"
@@ -175,8 +176,11 @@ int DayPanel::take_calendar_file_request() {
 }
 
 void DayPanel::set_calendar_file_result(std::string_view text, bool ok) {
+  // A long path is cut at a character boundary, never inside one.
+  std::size_t n = std::min(text.size(), kResultCapacity);
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   result_.clear();
-  result_.append(text);
+  result_.append(text.substr(0, n));
   result_ok_ = ok;
 }
 

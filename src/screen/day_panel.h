@@ -68,7 +68,8 @@ class DayPanel final : public Overlay {
   OverlayButton close_{close_rect()};
   OverlayButton calendar_file_{calendar_file_rect()};
   int calendar_file_request_ = 0;
-  FixedText<320> result_;
+  static constexpr std::size_t kResultCapacity = 320;
+  FixedText<kResultCapacity> result_;
   bool result_ok_ = false;
   DayPanelContent content_;
 };
