@@ -44,7 +44,7 @@ DISPLAY=$display "$binary" "${args[@]}" >/dev/null 2>&1 &
 app=$!
 sleep 3  # start-up: fonts, images, the first frames
 kill -0 "$app" 2>/dev/null || { echo "idle_cpu.sh: the app ended at start" >&2; exit 1; }
-geometry=$(DISPLAY=$display xdotool search --sync --limit 1 --pid "$app" getwindowgeometry 2>/dev/null |
+geometry=$(DISPLAY=$display xdotool search --name "Myanmar Calendar" getwindowgeometry 2>/dev/null |
            sed -n 's/.*Geometry: //p' | head -1)
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }

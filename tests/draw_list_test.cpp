@@ -208,22 +208,20 @@ TEST(FixedStep, AfterAStallAtMostTenCatchUpUpdatesThenSkipAhead) {
   EXPECT_EQ(steps.due(2000 * kMs + 16666667), 1);
 }
 
-// The window's rule: present a frame only when its picture differs from the one shown.
+// Counts what a window would present, frame by frame.
 class PresentCounter {
  public:
-  bool frame(SceneHarness& h, std::initializer_list<InputEvent> events = {}) {
+  bool frame(SceneHarness& h, std::initializer_list<InputEvent> events = {}, bool repaint = false) {
     h.frame(events);
-    if (shown_.calls().empty() || !h.canvas.same_picture(shown_)) {
-      shown_.copy_from(h.canvas);
-      ++presents;
-      return true;
-    }
-    return false;
+    if (!gate_.must_present(h.canvas, repaint)) return false;
+    gate_.presented(h.canvas);
+    ++presents;
+    return true;
   }
   int presents = 0;
 
  private:
-  DrawList shown_;
+  PresentGate gate_;
 };
 
 // The clock moves 1/60 s a frame, starting on a whole second.
@@ -252,6 +250,33 @@ TEST(Presenting, EveryVisibleChangePresents) {
   EXPECT_TRUE(p.frame(h, {key(Key::right)}));
   EXPECT_FALSE(p.frame(h, {move(800, 800)}));  // the pointer is down, the drag shows nothing
   EXPECT_TRUE(p.frame(h, {press(layout::kHundredYearX + 100, 890)}));
+}
+
+TEST(Presenting, AResizeExposeOrRestoreRepaintsTheSameFrame) {
+  SceneHarness h;
+  PresentCounter p;
+  p.frame(h);
+  EXPECT_FALSE(p.frame(h));
+  EXPECT_TRUE(p.frame(h, {}, true));
+  EXPECT_FALSE(p.frame(h));
+  EXPECT_EQ(p.presents, 2);
+}
+
+// Parked below the canvas, a link button costs no present; rising into view, it does.
+TEST(Presenting, ALinkButtonBelowTheCanvasCausesNoPresent) {
+  SceneHarness h;
+  PresentCounter p;
+  p.frame(h);  // frame 0, clock at a whole second: MoreApp at 1298
+  int presented_below = 0, missed_in_view = 0;
+  for (int f = 1; f < 59; ++f) presented_below += p.frame(h);  // the clock stands still
+  EXPECT_EQ(presented_below, 0);
+  EXPECT_GT(h.scene->more_app().y, 1080);
+  for (int f = 59; f < 160; ++f) {
+    const bool presented = p.frame(h);
+    const float y = h.scene->more_app().y;
+    if (y < 1080 && y > 992) missed_in_view += !presented;
+  }
+  EXPECT_EQ(missed_in_view, 0);  // every step of the rise in view is presented
 }
 
 }  // namespace

@@ -166,8 +166,9 @@ def button(name, w, h, r):
 
 
 def picker_mask():
-    img = Img(1918, 520)
-    img.rounded(20, 0, 1898, 520, 28, white)
+    img = Img(1918, 780)  # over the whole grid: five full rows, then the last row's two cells
+    img.rounded(0, 0, 1918, 650, 28, white)
+    img.rounded(0, 0, 548, 780, 28, white)
     write_png('picker_mask.png', img.w, img.h, img.px)
 
 
@@ -229,6 +230,10 @@ def ad_banner():
     img.rounded(0, 0, 728, 90, 6, gradient((250, 250, 250), (215, 222, 232), 0, 90))
     img.rounded(0, 0, 728, 90, 6, (lambda _x, _y: (150, 160, 175)), ring=2)
     write_png('ad_banner.png', img.w, img.h, img.px)
+    img = Img(320, 50)
+    img.rounded(0, 0, 320, 50, 5, gradient((250, 250, 250), (215, 222, 232), 0, 50))
+    img.rounded(0, 0, 320, 50, 5, (lambda _x, _y: (150, 160, 175)), ring=2)
+    write_png('ad_banner_small.png', img.w, img.h, img.px)
 
 
 if __name__ == '__main__':

@@ -2,6 +2,7 @@
 
 #include "ads/ad_controller.h"
 #include "platform/images.h"
+#include "screen/layout.h"
 #include "screen/main_buttons.h"
 
 namespace myancal {
@@ -29,9 +30,59 @@ void SimulatedAdNetwork::add_banner(std::string_view, int) {
 }
 
 void SimulatedAdNetwork::move_banner(int x, int y) {
-  banner_x_ = x;
-  banner_y_ = y;
+  anchor_dx_ = x - gui_.width() / 2;
+  anchor_dy_ = y + banner_height() - gui_.height();
   banner_placed_ = true;
+}
+
+int SimulatedAdNetwork::banner_height() {
+  return fits(banner_at(kStandardBanner)) ? kStandardBanner.h : kSmallBanner.h;
+}
+
+Rect SimulatedAdNetwork::banner_at(BannerSize size) const {
+  const float cx = static_cast<float>(gui_.width() / 2 + anchor_dx_);
+  const float bottom = static_cast<float>(gui_.height() + anchor_dy_);
+  const float w = static_cast<float>(size.w), h = static_cast<float>(size.h);
+  return {cx - w / 2, bottom - h, w, h};
+}
+
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+// Inside the window, below the button row, clear of the last row's cells and the link buttons.
+bool SimulatedAdNetwork::fits(const Rect& r) const {
+  const auto gui_rect = [&](float x0, float y0, float x1, float y1) {
+    Rect g;
+    gui_.from_canvas(x0, y0, g.x, g.y);
+    float gx1 = 0, gy1 = 0;
+    gui_.from_canvas(x1, y1, gx1, gy1);
+    g.w = gx1 - g.x;
+    g.h = gy1 - g.y;
+    return g;
+  };
+  constexpr float kSlack = 0.01f;  // rounding of the window's pixels
+  float band_x = 0, band_top = 0;
+  gui_.from_canvas(0, layout::kBannerBandTop, band_x, band_top);
+  const Rect cells = gui_rect(0, 850, layout::kLastRowCellsRight, layout::kLastRowBottom);
+  const Rect links = gui_rect(layout::kLinkButtonX, layout::kLinkRaisedY,
+                              layout::kLinkButtonX + 200, layout::kLinkRaisedY + 60);
+  return r.x >= -kSlack && r.x + r.w <= static_cast<float>(gui_.width()) + kSlack &&
+         r.y + r.h <= static_cast<float>(gui_.height()) + kSlack && r.y >= band_top - kSlack &&
+         !overlaps(r, cells) && !overlaps(r, links);
+}
+
+Rect SimulatedAdNetwork::banner_rect() const {
+  if (!banner_loaded_ || !banner_placed_) return {};
+  for (const BannerSize size : {kStandardBanner, kSmallBanner}) {
+    const Rect r = banner_at(size);
+    if (fits(r)) return r;
+  }
+  return {};
 }
 
 void SimulatedAdNetwork::next_frame() {
@@ -83,22 +134,21 @@ void SimulatedAdNetwork::draw(Canvas& canvas) {
 }
 
 bool SimulatedAdNetwork::catches(float canvas_x, float canvas_y) const {
-  if (!banner_visible()) return false;
+  const Rect r = banner_rect();
+  if (r.w <= 0) return false;
   float gx = 0, gy = 0;
   gui_.from_canvas(canvas_x, canvas_y, gx, gy);
-  const float left = static_cast<float>(banner_x_) - kBannerWidth / 2.0f;
-  return gx >= left && gx < left + kBannerWidth && gy >= static_cast<float>(banner_y_) &&
-         gy < static_cast<float>(banner_y_ + kBannerHeight);
+  return r.contains(gx, gy);
 }
 
 void SimulatedAdNetwork::draw() {
-  if (!banner_visible()) return;
+  const Rect r = banner_rect();
+  if (r.w <= 0) return;
   Canvas& c = gui_.canvas();
-  const float left = static_cast<float>(banner_x_) - kBannerWidth / 2.0f;
-  const float top = static_cast<float>(banner_y_);
-  c.draw_image(Image::ad_banner, 0, left, top, 1, 0xFFFFFF, 1);
-  c.draw_text(Font::font_M_Month, "Ad banner", left + kBannerWidth / 2.0f, top + 22, 0x404040, 1,
-              Align::centre);
+  const bool standard = r.w == static_cast<float>(kStandardBanner.w);
+  c.draw_image(standard ? Image::ad_banner : Image::ad_banner_small, 0, r.x, r.y, 1, 0xFFFFFF, 1);
+  c.draw_text(standard ? Font::font_M_Month : Font::font_GB, "Ad banner", r.x + r.w / 2,
+              r.y + (standard ? 22 : 11), 0x404040, 1, Align::centre);
 }
 
 }  // namespace myancal

@@ -13,11 +13,18 @@ namespace myancal {
 
 // A local stand-in for the mobile ad network. A load completes `delay_frames` frames after it
 // was asked for, loaded while the network is connected then; a shown interstitial is a
-// full-screen placeholder the user closes; the banner is a placeholder strip.
+// full-screen placeholder the user closes; the banner is a placeholder strip, kept at the
+// place it was moved to relative to the window's bottom centre, so it follows every resize.
+// It is the standard banner (728 x 90) where that fits the free band under the button row
+// and the letterbox below the canvas, else the small one (320 x 50), else none: it never
+// covers the grid or a button.
 class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
  public:
-  static constexpr int kBannerWidth = 728;
-  static constexpr int kBannerHeight = 90;
+  struct BannerSize {
+    int w, h;
+  };
+  static constexpr BannerSize kStandardBanner{728, 90};
+  static constexpr BannerSize kSmallBanner{320, 50};
 
   SimulatedAdNetwork(System& system, GuiLayer& gui, long delay_frames = 60);
 
@@ -27,7 +34,7 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   void show_interstitial() override;
   void add_banner(std::string_view banner_unit, int kind) override;
   void move_banner(int x, int y) override;
-  int banner_height() override { return kBannerHeight; }
+  int banner_height() override;
   void next_frame() override;
   void take_notifications(std::vector<AdNotification>& out) override;
 
@@ -45,6 +52,9 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   void draw() override;
 
   static Rect close_button_rect();
+  // Where the banner stands in GUI pixels for the window's size now; empty (w 0) when it is
+  // not loaded and placed, or when no size fits.
+  Rect banner_rect() const;
 
  private:
   enum Kind { kInterstitial, kBanner };
@@ -53,7 +63,8 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
     Kind kind;
   };
 
-  bool banner_visible() const { return banner_loaded_ && banner_placed_; }
+  bool fits(const Rect& r) const;
+  Rect banner_at(BannerSize size) const;
 
   System& system_;
   GuiLayer& gui_;
@@ -67,7 +78,8 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   OverlayButton close_{close_button_rect()};
   bool banner_loaded_ = false;
   bool banner_placed_ = false;
-  int banner_x_ = 0, banner_y_ = 0;
+  // The place moved to, from the bottom centre of the window: x and the banner's bottom.
+  int anchor_dx_ = 0, anchor_dy_ = 0;
 };
 
 // Takes every call and never reports, as with no ad network at all.

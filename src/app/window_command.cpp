@@ -85,7 +85,8 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
   RunningClock clock = at_ms ? RunningClock(*at_ms) : RunningClock();
   DialogOverlay dialog;
   SdlSystem system([&dialog](std::string_view text) { dialog.open(text); });
-  DrawList frame(canvas.get()), presented(canvas.get());
+  DrawList frame(canvas.get());
+  PresentGate gate;
   SdlGuiLayer gui(window.renderer(), window.window(), frame.gui());
   SdlWindowPixels gui_pixels(window.renderer(), *canvas);
   SimulatedAdNetwork simulated(system, gui);
@@ -117,9 +118,10 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
     }
     events.clear();
     const bool resized = window.take_resized();
-    if (window.take_repaint() || resized || !frame.same_picture(presented)) {
-      presenter.present(frame, presented, resized);
-      presented.copy_from(frame);
+    const bool repaint = window.take_repaint() || resized;
+    if (gate.must_present(frame, repaint)) {
+      presenter.present(frame, gate.shown(), resized);
+      gate.presented(frame);
     }
   }
   return 0;

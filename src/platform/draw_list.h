@@ -20,6 +20,7 @@ namespace myancal {
 //  2. Compare with the list of the last presented frame: `list.same_picture(presented)`.
 //     When it is the same and nothing outside the app asked for a repaint (a resize, an
 //     expose, a restore), present nothing: the frame on the screen is already this one.
+//     PresentGate below keeps the presented copy and applies this rule.
 //  3. Otherwise draw it. The calls before `cached_layer_end()` are the cached layer: the
 //     backdrop, the cells, the grid texts and the weekday row, which change only with the
 //     month, the page or the day. When `same_layer(presented)` is false (or there is no
@@ -30,7 +31,7 @@ namespace myancal {
 //     layer onto the letterboxed canvas, the GUI-space ones onto the window's own pixels.
 //     A frame without a layer (`cached_layer_end()` 0, e.g. under a full-screen ad) is all
 //     "rest": clear the whole screen and replay the rest.
-//  4. Present, and keep a copy: `presented.copy_from(list)`.
+//  4. Present, and keep a copy: `presented.copy_from(list)` (PresentGate::presented).
 //
 // The replay functions and the comparison leave out the calls that draw nothing: alpha 0,
 // or wholly outside the 1918 x 1080 canvas (the link buttons spend most of their turn below
@@ -123,6 +124,24 @@ class DrawList : public Canvas {
   std::size_t layer_end_ = 0;
   GuiRecorder gui_;
   Canvas* measurer_;
+};
+
+// The rule of step 2 above: a frame goes to the screen only when its picture differs from
+// the one shown, or when the screen lost its pixels (a resize, an expose, a restore).
+class PresentGate {
+ public:
+  bool must_present(const DrawList& frame, bool repaint) const {
+    return repaint || !any_shown_ || !frame.same_picture(shown_);
+  }
+  void presented(const DrawList& frame) {
+    shown_.copy_from(frame);
+    any_shown_ = true;
+  }
+  const DrawList& shown() const { return shown_; }
+
+ private:
+  DrawList shown_;
+  bool any_shown_ = false;
 };
 
 }  // namespace myancal

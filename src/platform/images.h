@@ -31,12 +31,13 @@ inline constexpr std::array<ImageInfo, kImageCount> kImages = {{
     {"sprite3.png", 274, 130, 1, 0, 0},
     {"wide_button.png", 400, 80, 1, 0, 0},
     {"button.png", 200, 60, 1, 0, 0},
-    {"picker_mask.png", 1918, 520, 1, 0, 0},
+    {"picker_mask.png", 1918, 780, 1, 0, 0},
     {"picker_parts.png", 140, 90, 6, 70, 45},  // centred on their point
     {"picker_caption.png", 820, 80, 1, 410, 40},
     {"dialog.png", 1000, 360, 1, 0, 0},
     {"ad_banner.png", 728, 90, 1, 0, 0},
     {"panel.png", kCanvasWidth, kCanvasHeight, 1, 0, 0, true},
+    {"ad_banner_small.png", 320, 50, 1, 0, 0},
     {"day_panel.png", 1240, 800, 1, 0, 0},
 }};
 

@@ -1,5 +1,8 @@
 #include "screen/hundred_years_picker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calendar_data/year_codes.h"
 #include "screen/control_texts.h"
 #include "screen/layout.h"
@@ -122,8 +125,37 @@ std::string_view PickerElement::caption() const {
   return {};
 }
 
+float PickerElement::plate_width(Canvas& canvas) {
+  if (plate_width_ > 0) return plate_width_;
+  constexpr float kMargin = 30;  // each side
+  float widest = 0;
+  for (int year = kFirstCodeYear; year <= kLastCaptionYear; ++year) {
+    widest = std::max(widest, canvas.measure_text(Font::font_M_Month, year_text(year)));
+  }
+  for (std::size_t m = 1; m <= 12; ++m) {
+    const std::string text = "\t" + std::string(texts::kMonthName[m]) + "\t";
+    widest = std::max(widest, canvas.measure_text(Font::font_M_Month, text));
+  }
+  plate_width_ = std::max(static_cast<float>(image_info(Image::picker_caption).frame_width),
+                          widest + 2 * kMargin);
+  return plate_width_;
+}
+
 void PickerElement::draw(Canvas& canvas) {
-  canvas.draw_image(image_, frame_, x, y, 1, tint_, alpha_);
+  if (role_ == kYearCaption || role_ == kMonthCaption) {
+    // A wider plate is the image drawn side by side, its rounded ends at the plate's ends and
+    // the copies overlapping by more than their rounded corners.
+    const float image_w = static_cast<float>(image_info(Image::picker_caption).frame_width);
+    const float spread = plate_width(canvas) - image_w;
+    const int gaps = static_cast<int>(std::ceil(spread / (image_w - 100)));
+    for (int k = 0; k <= gaps; ++k) {
+      const float offset =
+          gaps == 0 ? 0 : spread * (static_cast<float>(k) / static_cast<float>(gaps) - 0.5f);
+      canvas.draw_image(image_, frame_, x + offset, y, 1, tint_, alpha_);
+    }
+  } else {
+    canvas.draw_image(image_, frame_, x, y, 1, tint_, alpha_);
+  }
   const std::string_view text = caption();
   if (!text.empty()) {
     canvas.draw_text(Font::font_M_Month, text, x, y - 30, 0xFFFF00, 1, Align::centre);

@@ -49,6 +49,9 @@ class PickerElement : public ScreenObject {
   Role role() const { return role_; }
   // The caption text shown for the displayed year or month; empty where there is none.
   std::string_view caption() const;
+  // The plate under a caption, as wide as the longest caption with a margin, measured with the
+  // canvas's fonts at the first draw; at least the plate image's own width.
+  float plate_width(Canvas& canvas);
 
  private:
   ScreenContext& ctx_;
@@ -59,6 +62,7 @@ class PickerElement : public ScreenObject {
   Rgb tint_;
   float alpha_;
   std::vector<std::string> Text;  // a caption's texts, by year from the first, or by month
+  float plate_width_ = 0;         // a caption's plate: fits the longest year and month texts
 };
 
 }  // namespace myancal

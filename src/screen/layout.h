@@ -49,8 +49,14 @@ inline constexpr float kLinkButtonX = 1690;
 inline constexpr float kLinkRaisedY = 992;
 inline constexpr float kLinkParkedY = 1300;
 
+// What the ad banner must never cover, besides the grid's five full rows above y 850: the two
+// cells of the last row and the raised link buttons. It lies below the button row (y 930).
+inline constexpr float kBannerBandTop = 930;
+inline constexpr float kLastRowCellsRight = 548;  // cells 35 and 36: x 0..548, y 850..980
+inline constexpr float kLastRowBottom = 980;
+
 // The hundred-years picker, while shown; each x is added to YY100.
-inline constexpr float kPickerMaskY = 300;
+inline constexpr float kPickerMaskY = 200;  // over the whole grid, y 200..980
 inline constexpr float kPickerYearRowY = 420;
 inline constexpr float kPickerMonthRowY = 540;
 inline constexpr float kPickerOkY = 680;

@@ -141,13 +141,11 @@ void SdlCanvas::draw_image(Image image, int frame, float x, float y, float scale
 void SdlCanvas::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
                           float alpha, Align align) {
   if (text.empty() || alpha <= 0) return;
-  const TextCache::Entry e = texts_->get(font, text);
+  const TextCache::Entry e = texts_->get(font, text, colour, alpha_byte(alpha));
   if (!e.texture) return;
   const float w = static_cast<float>(e.w);
   const float left = align == Align::left ? x : align == Align::centre ? x - w / 2 : x - w;
   const SDL_FRect dst{left, y, w, static_cast<float>(e.h)};
-  SDL_SetTextureColorMod(e.texture, channel(colour, 16), channel(colour, 8), channel(colour, 0));
-  SDL_SetTextureAlphaMod(e.texture, alpha_byte(alpha));
   SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 

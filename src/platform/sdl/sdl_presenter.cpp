@@ -8,14 +8,34 @@ SdlPresenter::~SdlPresenter() {
   if (layer_) SDL_DestroyTexture(layer_);
 }
 
+// The layer is kept at the size the canvas takes in the window, so that drawing it is a copy
+// of pixels, not a scaling.
 bool SdlPresenter::draw_layer(const DrawList& frame) {
-  if (!layer_ && !layer_failed_) {
-    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               kCanvasWidth, kCanvasHeight);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  const int w = static_cast<int>(static_cast<float>(viewport.w) * sx + 0.5f);
+  const int h = static_cast<int>(static_cast<float>(viewport.h) * sy + 0.5f);
+  if (layer_ && (w != layer_w_ || h != layer_h_)) {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layer_failed_ = false;
+  }
+  if (!layer_ && !layer_failed_ && w > 0 && h > 0) {
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     layer_failed_ = layer_ == nullptr;  // then every frame is drawn whole
-    if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    if (layer_) {
+      // Copied pixel for pixel: no blending and no filtering, the renderers' fastest copy.
+      SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    layer_w_ = w;
+    layer_h_ = h;
   }
   if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  // Canvas pixels scaled onto the target; setting the target back restores the window's.
+  SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
   // The backdrop is opaque and covers the target: no clear.
   frame.replay_layer(canvas_);
   SDL_SetRenderTarget(renderer_, nullptr);

@@ -33,6 +33,7 @@ class SdlPresenter {
   Canvas& canvas_;
   Canvas& gui_;
   SDL_Texture* layer_ = nullptr;
+  int layer_w_ = 0, layer_h_ = 0;
   bool layer_valid_ = false;
   bool layer_failed_ = false;
   long layer_renders_ = 0;

@@ -13,8 +13,9 @@
 
 namespace myancal {
 
-// Rendered texts by (font, text), white, tinted at draw time. Bounded: the least recently
-// used text goes when the cache is full, so a ticking clock cannot grow memory.
+// Rendered texts by (font, colour, alpha, text), drawn as they are: a tinted texture would
+// take the software renderer's slow blending path. Bounded: the least recently used text
+// goes when the cache is full, so a ticking clock cannot grow memory.
 class TextCache {
  public:
   struct Entry {
@@ -30,7 +31,7 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // Null texture when the text cannot be rendered.
-  Entry get(Font font, std::string_view text);
+  Entry get(Font font, std::string_view text, Rgb colour, std::uint8_t alpha);
   // The width the text is drawn with, in pixels; 0 when it cannot be measured.
   int width(Font font, std::string_view text);
 
@@ -40,12 +41,13 @@ class TextCache {
  private:
   struct Slot {
     Font font;
+    std::uint32_t colour;  // RGB and alpha: 0xRRGGBBAA
     std::string text;
     Entry entry;
     std::uint64_t last_used;
   };
 
-  Entry render(Font font, std::string_view text);
+  Entry render(Font font, std::string_view text, std::uint32_t colour);
   // The text with its tabs as spaces, in scratch_, as the fonts draw it.
   const char* expanded(std::string_view text);
   void evict_oldest();
