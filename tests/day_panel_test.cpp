@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -241,6 +242,25 @@ TEST(DayPanel, ClosesByItsButtonOrAPressAndReleaseOutside) {
     EXPECT_EQ(h.state().D_Month, 4);  // the presses never reached the grid
     EXPECT_EQ(h.scene->calendar().press_, 0);
   }
+}
+
+TEST(DayPanel, KeysAndTheWheelWaitWhileItIsOpen) {
+  PanelScene h;
+  const Point p = day_point(3, 7);
+  h.hold(p, kHoldFrames);
+  ASSERT_TRUE(h.open());
+  const auto loads = [&] {
+    return std::count(h.ads.calls.begin(), h.ads.calls.end(), "load_interstitial");
+  };
+  const auto loads_before = loads();
+  h.frame({{InputEvent::kKey, 0, 0, Key::right}, {InputEvent::kKey, 0, 0, Key::home}, wheel(1)});
+  EXPECT_TRUE(h.open());
+  EXPECT_EQ(h.state().D_Month, 4);
+  EXPECT_EQ(loads(), loads_before);  // Home, as Today, would ask for an ad
+  h.frame({back_down(), back_up()});
+  EXPECT_FALSE(h.open());
+  h.frame({{InputEvent::kKey, 0, 0, Key::right}});
+  EXPECT_EQ(h.state().D_Month, 5);
 }
 
 // Every text of the open panel lies inside the canvas in one of the grid's own fonts.

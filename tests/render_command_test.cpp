@@ -112,6 +112,9 @@ TEST_F(RenderTest, AMalformedEventLineStopsTheRunWithItsNumber) {
       {"0 network maybe\n", "line 1"},
       {"0 right-click 10\n", "line 1"},
       {"100000000 press 1 1\n", "line 1"},
+      {"0 key sideways\n", "line 1"},
+      {"0 press 1 1\n0 wheel 0\n", "line 2"},
+      {"0 wheel x\n", "line 1"},
   };
   for (const auto& [text, where] : cases) {
     SCOPED_TRACE(text);
@@ -165,6 +168,18 @@ TEST_F(RenderTest, AHeldPressOpensTheDayPanelAndItsButtonSavesTheYear) {
   const RenderRun right = render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off",
                                   "--state", "--events", events("5 right-click 10 395\n")});
   EXPECT_EQ(last_field(right), "Details=2020-04-05");
+}
+
+TEST_F(RenderTest, KeysAndTheWheelStepTheMonthAndTheBackKeyClosesThePicker) {
+  const RenderRun r =
+      render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off", "--state", "--events",
+              events("1 key right\n2 key pagedown\n3 wheel -1\n4 key up\n"
+                     "5 wheel 1\n6 press 1330 890\n6 release 1330 890\n"
+                     "8 back down\n8 back up\n")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.lines().back(),
+            "D_Year=2020 D_Month=5 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=1282 "
+            "Facebook_y=1300 picker_i=899 frames=9 quit=0 Details=-");
 }
 
 TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
