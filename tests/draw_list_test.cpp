@@ -131,6 +131,29 @@ TEST(DrawList, TextsCompareByContent) {
   EXPECT_FALSE(a.same_picture(b));
 }
 
+// On a screen a third of the canvas's size, a rise of 2 canvas pixels moves the button by
+// less than a screen pixel: it shows, and presents, only when it crosses one.
+TEST(DrawList, OnAPixelGridMovesBelowAPixelAreTheSamePicture) {
+  const PixelGrid small{600.0f / 1918, 1, 0};
+  DrawList a, b;
+  int changes = 0;
+  for (float y = 1070; y > 992; y -= 2) {
+    b.clear();
+    b.draw_image(Image::button, 0, 1690, y, 1, 0x000000, 0.5f);
+    if (!a.calls().empty() && !b.same_picture(a, small)) ++changes;
+    EXPECT_FALSE(!a.calls().empty() && b.same_picture(a));  // exactly, every step differs
+    a.copy_from(b);
+  }
+  EXPECT_GE(changes, 22);  // 78 canvas px: 24.4 screen px
+  EXPECT_LE(changes, 25);
+  // GUI draws are window pixels already: compared exactly.
+  a.clear();
+  b.clear();
+  a.gui().draw_image(Image::ad_banner, 0, 100, 500.2f, 1, 0xFFFFFF, 1);
+  b.gui().draw_image(Image::ad_banner, 0, 100, 500.4f, 1, 0xFFFFFF, 1);
+  EXPECT_FALSE(a.same_picture(b, small));
+}
+
 // The layer boundary is part of the picture: the same calls split otherwise differ.
 TEST(DrawList, TheLayerBoundaryCounts) {
   DrawList a, b;

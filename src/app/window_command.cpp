@@ -119,7 +119,7 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
     events.clear();
     const bool resized = window.take_resized();
     const bool repaint = window.take_repaint() || resized;
-    if (gate.must_present(frame, repaint)) {
+    if (gate.must_present(frame, repaint, canvas->pixel_grid())) {
       presenter.present(frame, gate.shown(), resized);
       gate.presented(frame);
     }

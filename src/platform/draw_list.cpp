@@ -1,5 +1,7 @@
 #include "platform/draw_list.h"
 
+#include <cmath>
+
 #include "platform/images.h"
 
 namespace myancal {
@@ -105,34 +107,39 @@ bool DrawList::visible(const Call& c) {
   return true;
 }
 
-bool DrawList::same_call(const Call& a, const DrawList& other, const Call& b) const {
-  return a.kind == b.kind && a.space == b.space && a.x == b.x && a.y == b.y &&
-         a.colour == b.colour && a.alpha == b.alpha &&
+bool DrawList::same_call(const Call& a, const DrawList& other, const Call& b,
+                         PixelGrid grid) const {
+  const auto same_place = [&](float p, float q, float origin) {
+    if (grid.scale <= 0 || a.space == Space::gui) return p == q;
+    return std::round((p + origin) * grid.scale) == std::round((q + origin) * grid.scale);
+  };
+  return a.kind == b.kind && a.space == b.space && same_place(a.x, b.x, grid.x0) &&
+         same_place(a.y, b.y, grid.y0) && a.colour == b.colour && a.alpha == b.alpha &&
          (a.kind == Call::kImage
               ? a.image == b.image && a.frame == b.frame && a.scale == b.scale
               : a.font == b.font && a.align == b.align && text(a) == other.text(b));
 }
 
 bool DrawList::same_calls(const DrawList& other, std::size_t from, std::size_t to,
-                          std::size_t other_from, std::size_t other_to) const {
+                          std::size_t other_from, std::size_t other_to, PixelGrid grid) const {
   std::size_t i = from, j = other_from;
   for (;;) {
     while (i < to && !visible(calls_[i])) ++i;
     while (j < other_to && !visible(other.calls_[j])) ++j;
     if (i == to || j == other_to) return i == to && j == other_to;
-    if (!same_call(calls_[i], other, other.calls_[j])) return false;
+    if (!same_call(calls_[i], other, other.calls_[j], grid)) return false;
     ++i;
     ++j;
   }
 }
 
 bool DrawList::same_layer(const DrawList& other) const {
-  return same_calls(other, 0, layer_end_, 0, other.layer_end_);
+  return same_calls(other, 0, layer_end_, 0, other.layer_end_, {});
 }
 
-bool DrawList::same_picture(const DrawList& other) const {
-  return same_layer(other) &&
-         same_calls(other, layer_end_, calls_.size(), other.layer_end_, other.calls_.size());
+bool DrawList::same_picture(const DrawList& other, PixelGrid grid) const {
+  return same_calls(other, 0, layer_end_, 0, other.layer_end_, grid) &&
+         same_calls(other, layer_end_, calls_.size(), other.layer_end_, other.calls_.size(), grid);
 }
 
 namespace {

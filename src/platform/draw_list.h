@@ -9,6 +9,16 @@
 
 namespace myancal {
 
+// How canvas pixels land on the screen's pixels: canvas (x, y) at screen ((x + x0) * scale,
+// (y + y0) * scale). A backend that draws every canvas position rounded to a screen pixel
+// passes its grid to the comparison, so that a move smaller than a pixel, which shows
+// nothing, presents nothing. Scale 0: positions compare exactly.
+struct PixelGrid {
+  float scale = 0;
+  float x0 = 0;
+  float y0 = 0;
+};
+
 // The draw calls of one frame, kept in order: what every driver records a frame into, to
 // decide whether it changed and to draw it on the real surface.
 //
@@ -86,7 +96,7 @@ class DrawList : public Canvas {
   static bool visible(const Call& c);
 
   bool same_layer(const DrawList& other) const;
-  bool same_picture(const DrawList& other) const;
+  bool same_picture(const DrawList& other, PixelGrid grid = {}) const;
 
   // Every call, GUI ones too, onto one canvas: headless runs, where the GUI is the canvas.
   void replay(Canvas& target) const;
@@ -116,8 +126,8 @@ class DrawList : public Canvas {
   void add_text(Space space, Font font, std::string_view text, float x, float y, Rgb colour,
                 float alpha, Align align);
   bool same_calls(const DrawList& other, std::size_t from, std::size_t to, std::size_t other_from,
-                  std::size_t other_to) const;
-  bool same_call(const Call& a, const DrawList& other, const Call& b) const;
+                  std::size_t other_to, PixelGrid grid) const;
+  bool same_call(const Call& a, const DrawList& other, const Call& b, PixelGrid grid) const;
 
   std::vector<Call> calls_;
   std::string texts_;
@@ -130,8 +140,8 @@ class DrawList : public Canvas {
 // the one shown, or when the screen lost its pixels (a resize, an expose, a restore).
 class PresentGate {
  public:
-  bool must_present(const DrawList& frame, bool repaint) const {
-    return repaint || !any_shown_ || !frame.same_picture(shown_);
+  bool must_present(const DrawList& frame, bool repaint, PixelGrid grid = {}) const {
+    return repaint || !any_shown_ || !frame.same_picture(shown_, grid);
   }
   void presented(const DrawList& frame) {
     shown_.copy_from(frame);

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "platform/images.h"
 
 namespace myancal {
@@ -57,6 +59,24 @@ SdlCanvas::~SdlCanvas() {
     if (f) TTF_CloseFont(f);
   }
 }
+
+PixelGrid SdlCanvas::pixel_grid() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  return {sx, static_cast<float>(viewport.x), static_cast<float>(viewport.y)};
+}
+
+namespace {
+
+// A canvas position rounded to the target's pixel grid: sharp edges, and a move below a
+// pixel shows nothing, so the comparison with the same grid presents nothing for it.
+float snap(float p, float scale, float origin) {
+  return scale > 0 ? std::round((p + origin) * scale) / scale - origin : p;
+}
+
+}  // namespace
 
 void SdlCanvas::begin_frame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -133,9 +153,13 @@ void SdlCanvas::draw_image(Image image, int frame, float x, float y, float scale
   }
   const int f = frame < 0 || frame >= info.frames ? 0 : frame;
   const SDL_Rect src{f * info.frame_width, 0, info.frame_width, info.frame_height};
+  const PixelGrid g = pixel_grid();
+  const float x0 = snap(dst.x, g.scale, g.x0), y0 = snap(dst.y, g.scale, g.y0);
+  const SDL_FRect snapped{x0, y0, snap(dst.x + dst.w, g.scale, g.x0) - x0,
+                          snap(dst.y + dst.h, g.scale, g.y0) - y0};
   SDL_SetTextureBlendMode(texture,
                           info.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  SDL_RenderCopyF(renderer_, texture, &src, &snapped);
 }
 
 void SdlCanvas::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
@@ -145,7 +169,9 @@ void SdlCanvas::draw_text(Font font, std::string_view text, float x, float y, Rg
   if (!e.texture) return;
   const float w = static_cast<float>(e.w);
   const float left = align == Align::left ? x : align == Align::centre ? x - w / 2 : x - w;
-  const SDL_FRect dst{left, y, w, static_cast<float>(e.h)};
+  const PixelGrid g = pixel_grid();
+  const SDL_FRect dst{snap(left, g.scale, g.x0), snap(y, g.scale, g.y0), w,
+                      static_cast<float>(e.h)};
   SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
+#include "platform/draw_list.h"
 #include "platform/sdl/text_cache.h"
 
 namespace myancal {
@@ -31,6 +32,8 @@ class SdlCanvas final : public Canvas {
   float measure_text(Font font, std::string_view text) override;
 
   void begin_frame();
+  // How canvas positions land on the target's pixels now; draws are rounded to them.
+  PixelGrid pixel_grid() const;
   const TextCache& text_cache() const { return *texts_; }
 
  private:
