@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "ads/simulated_ad_network.h"
@@ -78,6 +79,27 @@ void BM_SteadyFrame(benchmark::State& state) {
       static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with a day panel open over the grid: its texts were gathered when it opened, so a
+// frame that shows it costs only its draws.
+void BM_SteadyFrameWithDayPanel(benchmark::State& state) {
+  World w;
+  DrawList frame, shown;
+  const auto step = [&](std::span<const InputEvent> events) {
+    frame.clear();
+    w.scene.step(events, frame, true);
+    if (!frame.same_picture(shown)) shown.copy_from(frame);
+  };
+  const InputEvent right_click[] = {{InputEvent::kRightClick, 685, 395}};  // 7 April 2020
+  step(right_click);
+  for (int k = 0; k < 300; ++k) step({});
+  if (!w.scene.day_panel().is_open()) return state.SkipWithError("the panel did not open");
+  const std::size_t before = allocation_count();
+  for (auto _ : state) step({});
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SteadyFrameWithDayPanel)->Unit(benchmark::kMicrosecond);
 
 // Every object's update and draw, as the render command runs each frame.
 void BM_SceneUpdateAndDrawIntoRecordingCanvas(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar_data/year_codes.h"
@@ -47,6 +48,10 @@ TEST(Dump, BadArgumentsGetOneLineAndStatus2) {
       {"2020/01", "2020-02"},
       {"2020-01", "+020-02"},
       {"2020-03", "2020-02"},  // reversed
+      {"2020-01", "2020-02", "--details", "--details"},
+      {"2020-01", "2020-02", "--detail"},
+      {"--details", "2020-01"},
+      {"2020-01", "--details", "2020-02", "2020-03"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.empty() ? "(none)" : args[0]);
@@ -86,6 +91,54 @@ TEST(Dump, YearsArePaddedAndUncoveredYearsSaySo) {
   EXPECT_EQ(split(lines[0], '\t')[1], "Myanmar dates cover 1921-2060");
   EXPECT_EQ(split(lines[1], '\t')[0], "0001-01-01");
   EXPECT_EQ(split(lines[1], '\t')[8], "#FFFFFF");
+}
+
+// The flag adds the sabbath and the astrological days; the thirteen columns before them are
+// the plain dump's, byte for byte, wherever the flag stands.
+TEST(Dump, DetailsAddTwoColumnsAfterTheThirteen) {
+  const DumpRun plain = dump({"2019-01", "2021-12"});
+  const DumpRun detailed = dump({"2019-01", "2021-12", "--details"});
+  const DumpRun flag_first = dump({"--details", "2019-01", "2021-12"});
+  ASSERT_EQ(plain.status, 0);
+  ASSERT_EQ(detailed.status, 0);
+  EXPECT_EQ(flag_first.out, detailed.out);
+  const auto plain_lines = split(plain.out, '\n');
+  const auto detailed_lines = split(detailed.out, '\n');
+  ASSERT_EQ(plain_lines.size(), detailed_lines.size());
+  for (std::size_t i = 0; i < plain_lines.size(); ++i) {
+    const std::string& p = plain_lines[i];
+    const std::string& d = detailed_lines[i];
+    if (p.empty() || p[0] == '#') {
+      EXPECT_EQ(d, p);
+      continue;
+    }
+    ASSERT_EQ(split(p, '\t').size(), 13u);
+    ASSERT_EQ(split(d, '\t').size(), 15u) << d;
+    EXPECT_EQ(d.substr(0, p.size() + 1), p + '\t');
+  }
+  // 7 and 6 April 2020, 9 April 2020 (a Thursday, Tagu waning 2).
+  const std::vector<std::pair<std::string, std::string>> days = {
+      {"2020-04-07", "Sabbath\t"},
+      {"2020-04-06", "Sabbath Eve\t"},
+      {"2020-04-09", "\t"},
+  };
+  for (const auto& [date, tail] : days) {
+    const auto at = detailed.out.find("\n" + date + '\t');
+    ASSERT_NE(at, std::string::npos) << date;
+    const std::string line = detailed.out.substr(at + 1, detailed.out.find('\n', at + 1) - at - 1);
+    const auto f = split(line, '\t');
+    EXPECT_EQ(f[13] + '\t' + f[14], tail) << date;
+  }
+}
+
+TEST(Dump, DetailsOfDaysWithoutMyanmarDataAreEmpty) {
+  const DumpRun r = dump({"2061-01", "2061-01", "--details"});
+  ASSERT_EQ(r.status, 0);
+  const auto lines = split(r.out, '\n');
+  const auto f = split(lines[1], '\t');
+  ASSERT_EQ(f.size(), 15u);
+  EXPECT_EQ(f[13], "");
+  EXPECT_EQ(f[14], "");
 }
 
 bool follows(int mi, int mm, int next_mi, int next_mm) {

@@ -73,8 +73,8 @@ void expect_same(const std::string& got, const std::string& want, const fs::path
 
 TEST(Golden, DumpOfEveryMonthOfTheTableAndTheFirstUncoveredOnes) {
   std::ostringstream out;
-  write_dump(out, {1921, 1}, {2061, 2}, 0);
-  const fs::path file = kGolden / "dump-1921-01-2061-02.tsv.gz";
+  write_dump(out, {1921, 1}, {2061, 2}, 0, true);  // with the sabbath and astrological days
+  const fs::path file = kGolden / "dump-details-1921-01-2061-02.tsv.gz";
   if (updating()) {
     write_gzip(file, out.str());
     return;

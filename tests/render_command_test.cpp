@@ -110,6 +110,7 @@ TEST_F(RenderTest, AMalformedEventLineStopsTheRunWithItsNumber) {
       {"0 back sideways\n", "line 1"},
       {"x press 1 1\n", "line 1"},
       {"0 network maybe\n", "line 1"},
+      {"0 right-click 10\n", "line 1"},
       {"100000000 press 1 1\n", "line 1"},
       {"0 key sideways\n", "line 1"},
       {"0 press 1 1\n0 wheel 0\n", "line 2"},
@@ -139,7 +140,34 @@ TEST_F(RenderTest, StateReportsLinksDialogsAndTheFinalValues) {
   EXPECT_EQ(lines[1], "220 dialog  No Internet! Please turn on Wifi or Mobile Network.");
   EXPECT_EQ(lines[2],
             "D_Year=2020 D_Month=4 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=992 "
-            "Facebook_y=1300 picker_i=0 frames=231 quit=0");
+            "Facebook_y=1300 picker_i=0 frames=231 quit=0 Details=-");
+}
+
+// 7 April 2020 lies in cell 9; the panel's calendar-file button at its bottom left.
+TEST_F(RenderTest, AHeldPressOpensTheDayPanelAndItsButtonSavesTheYear) {
+  const auto last_field = [](const RenderRun& r) {
+    const std::string line = r.lines().empty() ? "" : r.lines().back();
+    return line.substr(line.rfind(' ') + 1);
+  };
+  const RenderRun held =
+      render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off", "--state", "--frames",
+              "60", "--events", events("10 press 685 395\n")});
+  ASSERT_EQ(held.status, 0) << held.err;
+  EXPECT_EQ(last_field(held), "Details=2020-04-07");
+
+  const RenderRun saved =
+      render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off", "--state", "--events",
+              events("10 press 685 395\n50 release 685 395\n60 press 500 870\n61 release 500 870\n"
+                     "70 right-click 10 395\n")});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const auto lines = saved.lines();
+  ASSERT_EQ(lines.size(), 2u) << saved.out;
+  EXPECT_EQ(lines[0].rfind("61 save myanmar-holidays-2020.ics text/calendar ", 0), 0u) << lines[0];
+  EXPECT_EQ(last_field(saved), "Details=2020-04-07");
+
+  const RenderRun right = render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off",
+                                  "--state", "--events", events("5 right-click 10 395\n")});
+  EXPECT_EQ(last_field(right), "Details=2020-04-05");
 }
 
 TEST_F(RenderTest, KeysAndTheWheelStepTheMonthAndTheBackKeyClosesThePicker) {
@@ -151,7 +179,7 @@ TEST_F(RenderTest, KeysAndTheWheelStepTheMonthAndTheBackKeyClosesThePicker) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.lines().back(),
             "D_Year=2020 D_Month=5 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=1282 "
-            "Facebook_y=1300 picker_i=899 frames=9 quit=0");
+            "Facebook_y=1300 picker_i=899 frames=9 quit=0 Details=-");
 }
 
 TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {

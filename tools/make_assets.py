@@ -217,6 +217,14 @@ def panel():
     write_png('panel.png', img.w, img.h, img.px)
 
 
+def day_panel():
+    w, h, band = 1240, 800, 110
+    img = Img(w, h)
+    img.rounded(2, 2, w - 2, h - 2, 26, (lambda _x, y: NAVY if y < band else PAPER))
+    img.rounded(2, 2, w - 2, h - 2, 26, (lambda _x, _y: (120, 120, 130)), ring=3)
+    write_png('day_panel.png', img.w, img.h, img.px)
+
+
 def ad_banner():
     img = Img(728, 90)
     img.rounded(0, 0, 728, 90, 6, gradient((250, 250, 250), (215, 222, 232), 0, 90))
@@ -243,3 +251,4 @@ if __name__ == '__main__':
     dialog()
     ad_banner()
     panel()
+    day_panel()

@@ -8,10 +8,11 @@
 namespace myancal {
 
 // Builds the months from..to one update each, as a user stepping month by month would see
-// them, and writes them as TSV.
-void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t utc_seconds);
+// them, and writes them as TSV. details adds the sabbath and the astrological days of each day.
+void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t utc_seconds,
+                bool details = false);
 
-// `myancal dump FROM TO`; returns the exit status.
+// `myancal dump FROM TO [--details]`; returns the exit status.
 int run_dump(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace myancal

@@ -225,7 +225,15 @@ int run_render(int argc, const char* const* argv, const char* argv0, std::ostrea
         << " YY100=" << s.YY100 << " AD_Load=" << s.AD_Load << " Show_Btm=" << s.Show_Btm
         << " MoreApp_y=" << scene.more_app().y << " Facebook_y=" << scene.facebook().y
         << " picker_i=" << scene.hundred_year_button().i << " frames=" << frames_run
-        << " quit=" << (system.quit_requested() ? 1 : 0) << '\n';
+        << " quit=" << (system.quit_requested() ? 1 : 0) << " Details=";
+    const DayPanel& panel = scene.day_panel();
+    if (panel.is_open()) {
+      const DayPanelContent& c = panel.content();
+      out << c.year << '-' << (c.month < 10 ? "0" : "") << c.month << '-' << (c.day < 10 ? "0" : "")
+          << c.day << '\n';
+    } else {
+      out << "-\n";
+    }
   }
   if (!drawn) {
     err << "myancal render: the app quit in frame 0, before any frame was drawn; no PNG written\n";

@@ -1,6 +1,10 @@
 #include "app/scene.h"
 
+#include <string>
+
+#include "app/ics_command.h"
 #include "platform/images.h"
+#include "screen/layout.h"
 
 namespace myancal {
 
@@ -34,6 +38,8 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
   ads_controller_ = add<AdController>(ctx_, ads, gui, settings.ad_ids);
 
   calendar_->start_up();
+  // The lowest overlay: whatever opens over it (a dialog, an interstitial) closes first.
+  overlays_.push_back(&day_panel_);
 }
 
 // The topmost: the last added of those open.
@@ -143,6 +149,7 @@ void Scene::handle(const InputEvent& e) {
     case InputEvent::kRelease:
       if (overlay) {
         overlay->release(e.x, e.y);
+        serve_calendar_file();
       } else {
         p = {e.x, e.y, false};
         deliver(false);
@@ -153,6 +160,9 @@ void Scene::handle(const InputEvent& e) {
         p.x = e.x;
         p.y = e.y;
       }
+      break;
+    case InputEvent::kRightClick:
+      if (!overlay && !picker_open()) pending_day_cell_ = layout::cell_at(e.x, e.y);
       break;
     case InputEvent::kBackDown:
       back_down();
@@ -183,10 +193,30 @@ void Scene::handle(const InputEvent& e) {
   end_touch_under_overlay();
 }
 
+// Opens on the grid this frame's updates built; the touch in progress then ends.
+void Scene::open_day_panel() {
+  if (const int held = calendar_->take_held_cell(); held >= 0) pending_day_cell_ = held;
+  const int cell = pending_day_cell_;
+  pending_day_cell_ = -1;
+  if (cell < 0 || open_overlay() || picker_open()) return;
+  day_panel_.open(calendar_->month().grid, cell, state_.D_Year, state_.D_Month);
+}
+
+void Scene::serve_calendar_file() {
+  const int year = day_panel_.take_calendar_file_request();
+  if (year == 0) return;
+  const IcsFile file = holiday_calendar(year, year);
+  const std::string name = "myanmar-holidays-" + std::to_string(year) + ".ics";
+  const SavedFile saved = ctx_.system.save_file(name, "text/calendar", file.text);
+  day_panel_.set_calendar_file_result((saved.ok ? "Saved: " : "Not saved: ") + saved.where,
+                                      saved.ok);
+}
+
 void Scene::update() {
   input_.back_held = (back_down_ && back_counts_) || back_latched_;
   for (const auto& object : objects_) object->update();
   back_latched_ = false;
+  open_day_panel();
   // Notifications are handed over between frames, never during an update.
   ads_.next_frame();
   notifications_.clear();

@@ -10,6 +10,7 @@
 #include "platform/gui_layer.h"
 #include "platform/input.h"
 #include "screen/calendar_object.h"
+#include "screen/day_panel.h"
 #include "screen/hundred_years_picker.h"
 #include "screen/link_buttons.h"
 #include "screen/main_buttons.h"
@@ -55,6 +56,8 @@ class Scene {
   LinkButton& more_app() { return *more_app_; }
   LinkButton& facebook() { return *facebook_; }
   AdController& ad_controller() { return *ads_controller_; }
+  DayPanel& day_panel() { return day_panel_; }
+  const DayPanel& day_panel() const { return day_panel_; }
 
  private:
   template <typename T, typename... Args>
@@ -64,6 +67,8 @@ class Scene {
   bool band_catches(float x, float y) const;
   void deliver(bool press);
   void end_touch_under_overlay();
+  void open_day_panel();
+  void serve_calendar_file();
   void handle(const InputEvent& event);
   void back_down();
   void key(Key key);
@@ -85,6 +90,8 @@ class Scene {
   std::vector<Band*> bands_;
   TodayButton* today_;
   std::vector<AdNotification> notifications_;
+  DayPanel day_panel_;
+  int pending_day_cell_ = -1;  // a right click's or a held press's cell, opened after the updates
   bool back_down_ = false;     // the key is down now
   bool back_counts_ = false;   // its press closed nothing: it is the app's back key
   bool back_latched_ = false;  // a press of this frame, seen by the next update even if up

@@ -32,15 +32,16 @@ bool parse_line(const std::vector<std::string>& w, ScriptedEvent& e, std::string
     return false;
   }
   const std::string& verb = w[1];
-  if (verb == "press" || verb == "move" || verb == "release") {
+  if (verb == "press" || verb == "move" || verb == "release" || verb == "right-click") {
     float x = 0, y = 0;
     if (w.size() != 4 || !number(w[2], x) || !number(w[3], y)) {
       why = verb + " takes X Y in canvas pixels";
       return false;
     }
-    const InputEvent::Kind k = verb == "press"  ? InputEvent::kPress
-                               : verb == "move" ? InputEvent::kMove
-                                                : InputEvent::kRelease;
+    const InputEvent::Kind k = verb == "press"     ? InputEvent::kPress
+                               : verb == "move"    ? InputEvent::kMove
+                               : verb == "release" ? InputEvent::kRelease
+                                                   : InputEvent::kRightClick;
     e.input = {k, x, y};
     return true;
   }

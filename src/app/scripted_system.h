@@ -28,6 +28,15 @@ class ScriptedSystem final : public System {
     show_dialog_(text);
   }
   void quit() override { quit_ = true; }
+  // Nothing is written: a scripted run reports the file and counts it as handed over.
+  SavedFile save_file(std::string_view name, std::string_view mime_type,
+                      std::string_view bytes) override {
+    if (report_) {
+      *report_ << frame_ << " save " << name << ' ' << mime_type << ' ' << bytes.size()
+               << " bytes\n";
+    }
+    return {true, std::string(name)};
+  }
   void set_network(bool on) override { network_ = on; }
 
   bool quit_requested() const { return quit_; }

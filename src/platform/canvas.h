@@ -31,8 +31,9 @@ enum class Image : std::uint8_t {
   ad_banner,        // the local ad network's banner placeholder
   panel,            // a plain white screen, tinted: the back of full-screen layers
   ad_banner_small,  // the small banner placeholder, for small windows
+  day_panel,        // the box of the day panel, its title band on top
 };
-inline constexpr int kImageCount = 15;
+inline constexpr int kImageCount = 16;
 
 enum class Align : std::uint8_t { left, centre, right };
 

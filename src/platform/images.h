@@ -38,6 +38,7 @@ inline constexpr std::array<ImageInfo, kImageCount> kImages = {{
     {"ad_banner.png", 728, 90, 1, 0, 0},
     {"panel.png", kCanvasWidth, kCanvasHeight, 1, 0, 0, true},
     {"ad_banner_small.png", 320, 50, 1, 0, 0},
+    {"day_panel.png", 1240, 800, 1, 0, 0},
 }};
 
 constexpr const ImageInfo& image_info(Image image) {

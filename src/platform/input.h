@@ -18,10 +18,11 @@ enum class Key : std::uint8_t {
 // One event of a frame's input phase, as every driver delivers it to `Scene::step`.
 struct InputEvent {
   enum Kind : std::uint8_t {
-    kPress,     // touch or left button down at (x, y), canvas pixels
-    kRelease,   // lifted at (x, y)
-    kMove,      // moved to (x, y); read only while down
-    kBackDown,  // the back key (Escape, Backspace, a phone's back)
+    kPress,       // touch or left button down at (x, y), canvas pixels
+    kRelease,     // lifted at (x, y)
+    kMove,        // moved to (x, y); read only while down
+    kRightClick,  // a desktop's secondary button went down at (x, y)
+    kBackDown,    // the back key (Escape, Backspace, a phone's back)
     kBackUp,
     kKey,          // a desktop key: `key`
     kWheel,        // the wheel turned `steps` notches; toward the user is positive

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace myancal {
+
+// What became of a file handed to the user.
+struct SavedFile {
+  bool ok = false;
+  std::string where;  // the path written, or the name a browser downloads; on failure, why
+};
 
 // What the app asks of the operating system.
 class System {
@@ -14,6 +21,14 @@ class System {
   // Non-blocking: the frame loop runs on while the dialog is up.
   virtual void show_dialog(std::string_view text) = 0;
   virtual void quit() = 0;
+  // Hands a file to the user without waiting for anything. A desktop writes it into the
+  // user's download folder (XDG's, else the home folder) as `name`, or as `name` with "-2",
+  // "-3" ... before its extension when that is taken, never over an existing file, then opens
+  // it with the system's handler for `mime_type`. A browser downloads it as `name`.
+  virtual SavedFile save_file(std::string_view /*name*/, std::string_view /*mime_type*/,
+                              std::string_view /*bytes*/) {
+    return {false, "this platform cannot save files"};
+  }
   // The platform saw the network come up or go down. Systems that ask the operating system
   // in network_connected() need not keep it.
   virtual void set_network(bool /*connected*/) {}

@@ -47,6 +47,7 @@ void CalendarObject::update() {
       update_calendar_month(month_, s.D_Year, s.D_Month, floor_div(ctx_.clock.now_utc_ms(), 1000));
   if (keep_awake) ctx_.system.keep_awake();
   swipe_step();
+  track_hold();
 }
 
 void CalendarObject::press() {
@@ -54,12 +55,40 @@ void CalendarObject::press() {
   yy = y - p.y;
   xx = x - p.x;
   press_ = 1;
+  press_x_ = p.x;
+  press_y_ = p.y;
+  press_year_ = ctx_.state.D_Year;
+  press_month_ = ctx_.state.D_Month;
+  hold_frames_ = ctx_.state.YY100 == kPickerHidden ? 0 : -1;
 }
 
 void CalendarObject::release() {
   x = 0;
   y = kOrg_y;
   press_ = 0;
+}
+
+// After the swipe step: a drag that stepped has ended, and one that moved is no hold. Nor is
+// a press while the picker is up or after the month changed under it.
+void CalendarObject::track_hold() {
+  if (press_ != 1 || hold_frames_ < 0) return;
+  const SharedState& s = ctx_.state;
+  const Pointer& p = ctx_.input.pointer;
+  const float dx = p.x - press_x_;
+  const float dy = p.y - press_y_;
+  if (dx * dx + dy * dy > kHoldRadius * kHoldRadius || s.YY100 != kPickerHidden ||
+      s.D_Year != press_year_ || s.D_Month != press_month_) {
+    hold_frames_ = -1;
+  } else if (++hold_frames_ == kHoldFrames) {
+    held_cell_ = cell_at(press_x_, press_y_);
+    hold_frames_ = -1;
+  }
+}
+
+int CalendarObject::take_held_cell() {
+  const int cell = held_cell_;
+  held_cell_ = -1;
+  return cell;
 }
 
 void CalendarObject::end_drag() {

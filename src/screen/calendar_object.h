@@ -5,6 +5,11 @@
 
 namespace myancal {
 
+// A press held this many updates (half a second) within this many canvas pixels of where it
+// began opens the day under it.
+inline constexpr int kHoldFrames = 30;
+inline constexpr float kHoldRadius = 20;
+
 // The calendar: builds the displayed month every update, draws the whole calendar screen
 // but the buttons, and carries the swipe, whose press region is its own invisible image.
 class CalendarObject final : public ScreenObject {
@@ -27,6 +32,9 @@ class CalendarObject final : public ScreenObject {
 
   const CalendarMonth& month() const { return month_; }
 
+  // The cell that a press has been held still on for kHoldFrames updates, once; -1 when none.
+  int take_held_cell();
+
   // Position and drag state, named as the swipe rules name them.
   float x = 0;
   float y = 0;
@@ -36,6 +44,7 @@ class CalendarObject final : public ScreenObject {
 
  private:
   void swipe_step();
+  void track_hold();
   void end_drag();
   void draw_header(Canvas& canvas) const;
   void draw_calendar_face(Canvas& canvas, int i, float X, float Y) const;
@@ -43,6 +52,15 @@ class CalendarObject final : public ScreenObject {
 
   ScreenContext& ctx_;
   CalendarMonth month_;
+
+  // The press that may become a hold: where it began, in which month, and for how many
+  // updates it has stayed within kHoldRadius; -1 once it cannot become one.
+  float press_x_ = 0;
+  float press_y_ = 0;
+  int press_year_ = 0;
+  int press_month_ = 0;
+  int hold_frames_ = -1;
+  int held_cell_ = -1;
 };
 
 // One month or one year forward (+1) or back (-1), as a swipe steps: a month carries into the

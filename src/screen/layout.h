@@ -1,5 +1,6 @@
 #pragma once
 
+#include "month/month_grid.h"
 #include "platform/canvas.h"
 
 // Where things stand on the 1918 x 1080 canvas, and the colours of the screen.
@@ -16,6 +17,16 @@ constexpr float cell_x(int i) {
 constexpr float cell_y(int i) {
   return kOrg_y + kCellHeight * static_cast<float>(i / 7);
 }
+
+// The grid cell under a canvas point, or -1 where none lies.
+constexpr int cell_at(float x, float y) {
+  if (x < 0 || x >= kCellWidth * 7 || y < kOrg_y) return -1;
+  const int cell =
+      static_cast<int>((y - kOrg_y) / kCellHeight) * 7 + static_cast<int>(x / kCellWidth);
+  return cell < kGridCells ? cell : -1;
+}
+static_assert(cell_at(0, 200) == 0 && cell_at(1917, 849) == 34 && cell_at(547, 979) == 36);
+static_assert(cell_at(548, 900) == -1 && cell_at(10, 199) == -1 && cell_at(1918, 300) == -1);
 
 inline constexpr Rgb kHoliday = 0xFF0000;  // C_Holiday
 inline constexpr Rgb kYellow = 0xFFFF00;

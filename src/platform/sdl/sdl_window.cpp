@@ -138,7 +138,12 @@ void SdlWindow::take(const SDL_Event& e, std::vector<InputEvent>& out) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) {
+        out.push_back({InputEvent::kRightClick, static_cast<float>(e.button.x),
+                       static_cast<float>(e.button.y)});
+      }
+      if (e.button.button != SDL_BUTTON_LEFT) break;
       mouse_down_ = e.type == SDL_MOUSEBUTTONDOWN;
       out.push_back({mouse_down_ ? InputEvent::kPress : InputEvent::kRelease,
                      static_cast<float>(e.button.x), static_cast<float>(e.button.y)});

@@ -1,0 +1,241 @@
+#include "screen/day_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "month/astrological_days.h"
+#include "month/calendar_month.h"
+#include "month/holidays.h"
+#include "month/myanmar_month_names.h"
+#include "month/myanmar_new_year.h"
+#include "platform/images.h"
+#include "screen/calendar_texts.h"
+#include "screen/layout.h"
+
+namespace myancal {
+namespace {
+
+namespace texts = calendar_texts;
+
+constexpr std::array<std::string_view, 13> kMonthName = {
+    "",     "January", "February",  "March",   "April",    "May",      "June",
+    "July", "August",  "September", "October", "November", "December",
+};
+
+constexpr std::string_view kCloseLabel = "Close";
+constexpr std::string_view kCalendarFilePrefix = "Add ";
+constexpr std::string_view kCalendarFileSuffix = " holidays to calendar";
+
+constexpr Rgb kInk = 0x202020;
+constexpr Rgb kTitle = 0xFFFFFF;
+constexpr Rgb kEve = 0x8A4B00;
+constexpr Rgb kButton = 0x1565C0;  // as the dialog's button
+constexpr Rgb kSaved = 0x1B5E20;
+
+constexpr float kBoxX = (kCanvasWidth - 1240) / 2.0f;
+constexpr float kBoxY = 140;
+constexpr float kLeftColumn = kBoxX + 40;
+constexpr float kRightColumn = kBoxX + 680;
+constexpr float kFirstLine = kBoxY + 140;
+constexpr float kLinePitch = 52;
+
+std::string_view without_leading_blanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+}  // namespace
+
+void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int month, int day) {
+  c = DayPanelContent{};
+  const auto u = static_cast<std::size_t>(cell);
+  const int weekday = cell % 7;
+  c.year = year;
+  c.month = month;
+  c.day = day;
+  c.title.append(texts::kDay[static_cast<std::size_t>(weekday)])
+      .append("  ")
+      .append_number(day)
+      .append(" ")
+      .append(kMonthName[static_cast<std::size_t>(month)])
+      .append(" ")
+      .append_number(year);
+  c.birth_sign = g.D_Birth_Text[u];
+
+  const auto myanmar = myanmar_day(year, month, day);
+  c.has_myanmar = myanmar.has_value() && g.MM[u] != 0;
+  if (!c.has_myanmar) {
+    c.myanmar_date.append(uncovered_years_text());
+    return;
+  }
+
+  const int md = g.MD[u];
+  c.myanmar_date.append(kMyanmarMonthName[static_cast<std::size_t>(g.MM[u])]);
+  if (md == 15 || md == 30) {
+    c.myanmar_date.append(md == 15 ? texts::kFullMoon : texts::kNewMoon);
+  } else {
+    c.myanmar_date.append(md < 15 ? texts::kWaxing : texts::kWaning).append(g.MDe[u]);
+  }
+  const int era = myanmar_era_year(year, month, day);
+  c.years.append(without_leading_blanks(texts::kEraLabel))
+      .append(" ")
+      .append_number(era)
+      .append("     ")
+      .append(texts::kSasanaLabel)
+      .append(" ")
+      .append_number(era + 1182);
+
+  const DayMarks marks = day_marks(myanmar->day(), myanmar->month_length, myanmar->mm, weekday);
+  c.sabbath = kSabbathName[static_cast<std::size_t>(marks.sabbath)].burmese;
+  c.sabbath_colour = marks.sabbath == Sabbath::kSabbath ? layout::kHoliday : kEve;
+  for (int d = 0; d < kAstrologicalDayCount; ++d) {
+    if (!marks.has(static_cast<AstrologicalDay>(d))) continue;
+    c.astrological_days[static_cast<std::size_t>(c.astrological_day_count++)] =
+        kAstrologicalDayName[static_cast<std::size_t>(d)].burmese;
+  }
+
+  const std::pair<std::string_view, Rgb> holidays[] = {
+      {g.HD[u], layout::kHoliday}, {g.HD2[u], kBlue}, {g.HD3[u], kBlack}};
+  for (const auto& [text, colour] : holidays) {
+    if (text.empty()) continue;
+    const auto k = static_cast<std::size_t>(c.holiday_count++);
+    c.holidays[k] = text;
+    c.holiday_colours[k] = colour;
+  }
+  c.omen = g.GB[u];
+  c.omen_colour = g.DB_C[u];
+  c.naga_head = g.DGH[u];
+
+  c.has_calendar_file = is_holiday_year(year);
+  if (c.has_calendar_file) {
+    c.calendar_file_label.append(kCalendarFilePrefix)
+        .append_number(year)
+        .append(kCalendarFileSuffix);
+  }
+}
+
+Rect DayPanel::box() {
+  const ImageInfo& info = image_info(Image::day_panel);
+  return {kBoxX, kBoxY, static_cast<float>(info.frame_width),
+          static_cast<float>(info.frame_height)};
+}
+
+Rect DayPanel::close_rect() {
+  const Rect b = box();
+  return image_rect(Image::button, b.x + b.w - 240, b.y + b.h - 90);
+}
+
+Rect DayPanel::calendar_file_rect() {
+  const Rect b = box();
+  return image_rect(Image::wide_button, b.x + 40, b.y + b.h - 100);
+}
+
+void DayPanel::open(const MonthGrid& grid, int cell, int year, int month) {
+  if (cell < 0 || cell >= kGridCells) return;
+  const int day = grid.ED[static_cast<std::size_t>(cell)];
+  if (day == 0) return;
+  gather_day(content_, grid, cell, year, month, day);
+  open_ = true;
+  pressed_outside_ = false;
+  close_.reset();
+  calendar_file_.reset();
+  calendar_file_request_ = 0;
+  result_.clear();
+}
+
+void DayPanel::close() {
+  open_ = false;
+  pressed_outside_ = false;
+  close_.reset();
+  calendar_file_.reset();
+  calendar_file_request_ = 0;
+}
+
+void DayPanel::press(float x, float y) {
+  close_.press(x, y);
+  if (content_.has_calendar_file) calendar_file_.press(x, y);
+  pressed_outside_ = !box().contains(x, y);
+}
+
+// A release that follows no press of its own (the lift of the touch that opened the
+// panel) does nothing.
+void DayPanel::release(float x, float y) {
+  const bool outside = pressed_outside_ && !box().contains(x, y);
+  pressed_outside_ = false;
+  if (close_.release(x, y) || outside) {
+    close();
+  } else if (calendar_file_.release(x, y)) {
+    calendar_file_request_ = content_.year;
+  }
+}
+
+int DayPanel::take_calendar_file_request() {
+  const int year = calendar_file_request_;
+  calendar_file_request_ = 0;
+  return year;
+}
+
+void DayPanel::set_calendar_file_result(std::string_view text, bool ok) {
+  // A long path is cut at a character boundary, never inside one.
+  std::size_t n = std::min(text.size(), kResultCapacity);
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  result_.clear();
+  result_.append(text.substr(0, n));
+  result_ok_ = ok;
+}
+
+void DayPanel::draw(Canvas& canvas) {
+  const DayPanelContent& c = content_;
+  const Rect b = box();
+  canvas.draw_image(Image::panel, 0, 0, 0, 1, 0x000000, 0.55f);
+  canvas.draw_image(Image::day_panel, 0, b.x, b.y, 1, 0xFFFFFF, 1);
+  canvas.draw_text(Font::font0, c.title.view(), b.x + 40, b.y + 24, kTitle, 1, Align::left);
+
+  float y = kFirstLine;
+  const auto left = [&](std::string_view text, Rgb colour) {
+    canvas.draw_text(Font::font_M_Month, text, kLeftColumn, y, colour, 1, Align::left);
+    y += kLinePitch;
+  };
+  left(c.myanmar_date.view(), kInk);
+  if (c.has_myanmar) {
+    left(c.years.view(), kInk);
+    if (!c.sabbath.empty()) left(c.sabbath, c.sabbath_colour);
+    y += kLinePitch / 2;
+    for (int k = 0; k < c.holiday_count; ++k) {
+      const auto u = static_cast<std::size_t>(k);
+      left(c.holidays[u], c.holiday_colours[u]);
+    }
+  }
+
+  y = kFirstLine;
+  const auto right = [&](std::string_view text, Rgb colour) {
+    canvas.draw_text(Font::font_M_Month, text, kRightColumn, y, colour, 1, Align::left);
+    y += kLinePitch;
+  };
+  right(c.birth_sign, kInk);
+  if (c.has_myanmar) {
+    if (!c.omen.empty()) right(c.omen, c.omen_colour);
+    right(c.naga_head, kInk);
+    y += kLinePitch / 2;
+    for (int k = 0; k < c.astrological_day_count; ++k) {
+      right(c.astrological_days[static_cast<std::size_t>(k)], kInk);
+    }
+  }
+
+  if (!result_.empty()) {
+    canvas.draw_text(Font::font_GB, result_.view(), b.x + 40, b.y + b.h - 150,
+                     result_ok_ ? kSaved : layout::kHoliday, 1, Align::left);
+  }
+  const Rect close = close_rect();
+  canvas.draw_image(Image::button, 0, close.x, close.y, 1, kButton, 1);
+  canvas.draw_text(Font::font_M_Month, kCloseLabel, close.x + close.w / 2, close.y + 7, 0xFFFFFF, 1,
+                   Align::centre);
+  if (c.has_calendar_file) {
+    const Rect file = calendar_file_rect();
+    canvas.draw_image(Image::wide_button, 0, file.x, file.y, 1, kButton, 1);
+    canvas.draw_text(Font::font_GB, c.calendar_file_label.view(), file.x + file.w / 2, file.y + 22,
+                     0xFFFFFF, 1, Align::centre);
+  }
+}
+
+}  // namespace myancal

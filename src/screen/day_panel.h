@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "month/fixed_text.h"
+#include "month/month_grid.h"
+#include "platform/canvas.h"
+#include "screen/overlay.h"
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// Everything the panel shows of one day, gathered once when it opens: views of constant
+// tables and a few texts built in place, so drawing it costs no work and no heap.
+struct DayPanelContent {
+  int year = 0, month = 0, day = 0;  // Gregorian
+  FixedText<64> title;               // weekday, day, month and year
+  bool has_myanmar = false;          // the year has Myanmar data
+  FixedText<128> myanmar_date;       // month name and day, or the uncovered-years text
+  FixedText<96> years;               // Myanmar Era year of the day and Sasana year
+  std::string_view sabbath;
+  Rgb sabbath_colour = 0;
+  std::array<std::string_view, 3> holidays{};  // HD, HD2, HD3, the empty ones left out
+  std::array<Rgb, 3> holiday_colours{};
+  int holiday_count = 0;
+  std::string_view birth_sign;
+  std::string_view omen;
+  Rgb omen_colour = 0;
+  std::string_view naga_head;
+  std::array<std::string_view, 10> astrological_days{};
+  int astrological_day_count = 0;
+  bool has_calendar_file = false;  // the year's holidays can be saved
+  FixedText<48> calendar_file_label;
+};
+
+// Fills the content for day `day` of the displayed month from its grid cell `cell`.
+void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day);
+
+// The held day: its whole Myanmar date, sabbath and astrological days, over the screen.
+// Closes with its Close button, with a press and release both outside it, or by the scene
+// (the back key).
+class DayPanel final : public Overlay {
+ public:
+  // Opens on day `cell` of the displayed month; an empty cell leaves it closed.
+  void open(const MonthGrid& grid, int cell, int year, int month);
+  void close() override;
+
+  bool is_open() const override { return open_; }
+  void press(float x, float y) override;
+  void release(float x, float y) override;
+  void draw(Canvas& canvas) override;
+
+  const DayPanelContent& content() const { return content_; }
+
+  // The year whose calendar file the button asked for, once; 0 when none.
+  int take_calendar_file_request();
+  // What became of it, shown on the panel until it closes.
+  void set_calendar_file_result(std::string_view text, bool ok);
+
+  static Rect box();
+  static Rect close_rect();
+  static Rect calendar_file_rect();
+
+ private:
+  bool open_ = false;
+  bool pressed_outside_ = false;  // a press of this panel's own began outside it
+  OverlayButton close_{close_rect()};
+  OverlayButton calendar_file_{calendar_file_rect()};
+  int calendar_file_request_ = 0;
+  static constexpr std::size_t kResultCapacity = 320;
+  FixedText<kResultCapacity> result_;
+  bool result_ok_ = false;
+  DayPanelContent content_;
+};
+
+}  // namespace myancal
