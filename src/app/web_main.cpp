@@ -148,6 +148,13 @@ class WebApp {
   SharedState& state() { return scene_.state(); }
   bool interstitial_open() const { return simulated_.is_open(); }
   bool dialog_open() const { return dialog_.is_open(); }
+  // The day the day panel shows as YYYYMMDD, 0 while it is closed.
+  int details_day() const {
+    const DayPanel& panel = scene_.day_panel();
+    if (!panel.is_open()) return 0;
+    const DayPanelContent& c = panel.content();
+    return c.year * 10000 + c.month * 100 + c.day;
+  }
   const FrameTimes& times() const { return times_; }
   long draws() const { return draws_; }
   long layer_renders() const { return presenter_.layer_renders(); }
@@ -185,7 +192,8 @@ EM_JS(void, publish_exports, (), {
   window.myancal = {
     state: function () {
       return {D_Year: value(0), D_Month: value(1), Page: value(2), YY100: value(3),
-              AD_Load: value(4), Show_Btm: value(5), Interstitial: value(6), Dialog: value(7)};
+              AD_Load: value(4), Show_Btm: value(5), Interstitial: value(6), Dialog: value(7),
+              Details: value(10)};
     },
     frameMs: function () {
       var ms = Module._myancal_frame_ms();
@@ -223,7 +231,8 @@ EMSCRIPTEN_KEEPALIVE int myancal_value(int which) {
                         a.interstitial_open(),
                         a.dialog_open(),
                         static_cast<int>(a.draws()),
-                        static_cast<int>(a.layer_renders())};
+                        static_cast<int>(a.layer_renders()),
+                        a.details_day()};
   return which >= 0 && which < static_cast<int>(std::size(values)) ? values[which] : 0;
 }
 

@@ -24,6 +24,9 @@ const INTERSTITIAL_CLOSE = [1778, 70];
 const EXIT = [1790, 890];
 const MORE_APP_RAISED = [1790, 1022];
 const DIALOG_OK = [959, 640];
+const APRIL_15_2020 = [959, 525];  // its cell: column 3, row 2
+const CALENDAR_FILE_BUTTON = [579, 880];
+const OUTSIDE_DAY_PANEL = [150, 1000];
 
 function onPath(name) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
@@ -215,6 +218,32 @@ test('with ads on, the interstitial opens and its Close button closes it', async
   await tap(page, INTERSTITIAL_CLOSE);
   await expectState(page, { Interstitial: 0 }, 'a tap on Close');
   await shot(page, '08-interstitial-closed');
+  await context.close();
+});
+
+test('a held finger opens the day panel, whose button downloads the year\'s holidays', async () => {
+  const { context, page, cdp } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  const [x, y] = await toPage(page, APRIL_15_2020);
+  const touch = (type) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }],
+  });
+  await tap(page, APRIL_15_2020);
+  await page.waitForTimeout(700);
+  assert.equal((await state(page)).Details, 0, 'a quick tap opens nothing');
+  await touch('touchStart');
+  await expectState(page, { Details: 20200415 }, 'a finger held on 15 April');
+  await touch('touchEnd');
+  await shot(page, '09-day-panel');
+  const download = page.waitForEvent('download');
+  await tap(page, CALENDAR_FILE_BUTTON);
+  const file = await download;
+  assert.equal(file.suggestedFilename(), 'myanmar-holidays-2020.ics');
+  const text = readFileSync(await file.path(), 'utf8');
+  assert.match(text, /^BEGIN:VCALENDAR\r\n/);
+  assert.match(text, /DTSTART;VALUE=DATE:20200417\r\n/, 'the new year day of 2020');
+  await tap(page, OUTSIDE_DAY_PANEL);
+  await expectState(page, { Details: 0, D_Year: 2020, D_Month: 4 }, 'a tap outside the panel');
   await context.close();
 });
 

@@ -282,6 +282,18 @@ var myancalPage = (function () {
     }, function () { page.wakeLock = null; });
   };
 
+  // The browser saves it where the user keeps downloads; a phone then offers to open it.
+  page.download = function (name, mimeType, bytes) {
+    var url = URL.createObjectURL(new Blob([bytes], { type: mimeType }));
+    var a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  };
+
   page.close = function () {
     page.closed = true;
     if (page.wakeLock && page.wakeLock.release) page.wakeLock.release();

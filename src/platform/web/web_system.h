@@ -20,6 +20,9 @@ class WebSystem final : public System {
   void open_url(std::string_view url) override;
   void show_dialog(std::string_view text) override { show_dialog_(text); }
   void quit() override { quit_ = true; }
+  // A download of the bytes under `name`.
+  SavedFile save_file(std::string_view name, std::string_view mime_type,
+                      std::string_view bytes) override;
 
   bool quit_requested() const { return quit_; }
 
