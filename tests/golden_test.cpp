@@ -106,6 +106,7 @@ TEST(Golden, DrawListsOfFrames) {
        "210 network off\n220 press 1790 1022\n220 release 1790 1022\n"},
       {"interstitial", with({"--frames", "62"}), ""},
       {"banner", with({"--frames", "70"}), "62 ad-close\n"},
+      {"day-panel", with({"--ads", "off", "--frames", "40"}), "2 press 959 525\n"},
   };
   const fs::path scratch =
       fs::temp_directory_path() / ("myancal-golden-" + std::to_string(::getpid()));
