@@ -12,6 +12,7 @@ add_executable(myancal_web
   src/platform/web/web_canvas.cpp
   src/platform/web/web_clock.cpp
   src/platform/web/web_gui_layer.cpp
+  src/platform/web/web_loop.cpp
   src/platform/web/web_page.cpp
   src/platform/web/web_presenter.cpp
   src/platform/web/web_system.cpp

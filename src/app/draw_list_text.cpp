@@ -9,9 +9,12 @@ namespace myancal {
 namespace {
 
 constexpr std::array<std::string_view, kImageCount> kImageNames = {
-    "backdrop",       "calendar_region", "sprite0",   "sprite1",     "sprite2",
-    "sprite3",        "wide_button",     "button",    "picker_mask", "picker_parts",
-    "picker_caption", "dialog",          "ad_banner", "panel"};
+    "backdrop",    "calendar_region", "sprite0",         "sprite1",
+    "sprite2",     "sprite3",         "wide_button",     "button",
+    "picker_mask", "picker_parts",    "picker_caption",  "dialog",
+    "ad_banner",   "panel",           "ad_banner_small", "day_panel"};
+static_assert(kImageNames.back() == "day_panel" && !kImageNames[kImageCount - 2].empty(),
+              "every image has its name");
 constexpr std::array<std::string_view, kFontCount> kFontNames = {"font0", "font_M_Month", "font_ED",
                                                                  "font_GB"};
 constexpr std::array<std::string_view, 3> kAlignNames = {"left", "centre", "right"};

@@ -1,8 +1,5 @@
 // The browser's driver: one frame step per animation frame of the page, at a fixed 60 updates
 // a second of wall time; options from the page's address; state for tests and tools.
-#include <emscripten.h>
-#include <emscripten/html5.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -21,6 +18,7 @@
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_gui_layer.h"
+#include "platform/web/web_loop.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_presenter.h"
 #include "platform/web/web_system.h"
@@ -121,7 +119,7 @@ class WebApp {
     if (!steps_) steps_.emplace(to_ns(now_ms));
     const int due = steps_->due(to_ns(now_ms));
     if (due == 0) return true;
-    const double work_start = emscripten_get_now();
+    const double work_start = web_now_ms();
     page_.poll(events_);
     for (int k = 0; k < due; ++k) {
       const bool last = k == due - 1;
@@ -139,8 +137,8 @@ class WebApp {
       presenter_.present(frame_, gate_.shown(), resized);
       gate_.presented(frame_);
       ++draws_;
-      times_.add(emscripten_get_now() - work_start);
-      if (draws_ == 1) first_draw_ms_ = emscripten_get_now();
+      times_.add(web_now_ms() - work_start);
+      if (draws_ == 1) first_draw_ms_ = web_now_ms();
     }
     return true;
   }
@@ -182,77 +180,36 @@ class WebApp {
 
 WebApp* app = nullptr;
 
-EM_BOOL on_animation_frame(double now_ms, void*) {
-  return app->frame(now_ms) ? EM_TRUE : EM_FALSE;
-}
+constexpr std::string_view kStateNames[] = {"D_Year",       "D_Month", "Page",
+                                            "YY100",        "AD_Load", "Show_Btm",
+                                            "Interstitial", "Dialog",  "Details"};
 
-// clang-format off
-EM_JS(void, publish_exports, (), {
-  var value = Module._myancal_value;
-  window.myancal = {
-    state: function () {
-      return {D_Year: value(0), D_Month: value(1), Page: value(2), YY100: value(3),
-              AD_Load: value(4), Show_Btm: value(5), Interstitial: value(6), Dialog: value(7),
-              Details: value(10)};
-    },
-    frameMs: function () {
-      var ms = Module._myancal_frame_ms();
-      return ms < 0 ? null : ms;
-    },
-    // Frames drawn on the page, and how often the month layer among them was drawn again.
-    draws: function () { return value(8); },
-    lastFrameMs: function () {
-      var ms = Module._myancal_last_frame_ms();
-      return ms < 0 ? null : ms;
-    },
-    layerDraws: function () { return value(9); },
-    firstFrameMs: function () {
-      var ms = Module._myancal_first_frame_ms();
-      return ms < 0 ? null : ms;
-    },
-  };
-});
-// clang-format on
-
-}  // namespace
-}  // namespace myancal
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE int myancal_value(int which) {
-  myancal::WebApp& a = *myancal::app;
-  const myancal::SharedState& s = a.state();
+int state_value(int which) {
+  const SharedState& s = app->state();
   const int values[] = {s.D_Year,
                         s.D_Month,
                         s.Page,
                         s.YY100,
                         s.AD_Load,
                         s.Show_Btm,
-                        a.interstitial_open(),
-                        a.dialog_open(),
-                        static_cast<int>(a.draws()),
-                        static_cast<int>(a.layer_renders()),
-                        a.details_day()};
+                        app->interstitial_open(),
+                        app->dialog_open(),
+                        app->details_day()};
+  static_assert(std::size(values) == std::size(kStateNames));
   return which >= 0 && which < static_cast<int>(std::size(values)) ? values[which] : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE double myancal_frame_ms() {
-  return myancal::app->times().median().value_or(-1);
-}
-
-EMSCRIPTEN_KEEPALIVE double myancal_last_frame_ms() {
-  return myancal::app->times().last();
-}
-
-EMSCRIPTEN_KEEPALIVE double myancal_first_frame_ms() {
-  return myancal::app->first_draw_ms();
-}
-}
+}  // namespace
+}  // namespace myancal
 
 int main() {
+  using myancal::app;
   static myancal::WebApp web_app(myancal::read_options());
-  myancal::app = &web_app;
-  myancal::publish_exports();
-  emscripten_request_animation_frame_loop(myancal::on_animation_frame, nullptr);
+  app = &web_app;
+  myancal::publish_page_exports(
+      {myancal::kStateNames, myancal::state_value, [] { return app->draws(); },
+       [] { return app->layer_renders(); }, [] { return app->times().median().value_or(-1); },
+       [] { return app->times().last(); }, [] { return app->first_draw_ms(); }});
+  myancal::run_animation_frames([](double now_ms) { return app->frame(now_ms); });
   return 0;
 }
