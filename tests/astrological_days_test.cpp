@@ -11,6 +11,7 @@
 
 #include "app/dump.h"
 #include "calendar_data/year_codes.h"
+#include "split_line.h"
 
 namespace myancal {
 namespace {
@@ -136,7 +137,7 @@ TEST(AstrologicalDays, MyanmarDayKnowsTheLengthOfItsMonth) {
       {2060, 12, 31, 10, 10, 30, 10},  // the table's last day
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
+    SCOPED_TRACE(::testing::Message() << c.y << '-' << c.m << '-' << c.d);
     const auto day = myanmar_day(c.y, c.m, c.d);
     ASSERT_TRUE(day.has_value());
     EXPECT_EQ(day->mi, c.mi);
@@ -148,16 +149,7 @@ TEST(AstrologicalDays, MyanmarDayKnowsTheLengthOfItsMonth) {
   EXPECT_FALSE(myanmar_day(2061, 1, 1).has_value());
 }
 
-std::vector<std::string> split(const std::string& line, char sep) {
-  std::vector<std::string> out;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = line.find(sep, start);
-    out.push_back(line.substr(start, end - start));
-    if (end == std::string::npos) return out;
-    start = end + 1;
-  }
-}
+using testing::split;
 
 struct DumpDay {
   std::string date;

@@ -6,6 +6,7 @@
 
 #include "month/calendar_month.h"
 #include "month/civil_date.h"
+#include "offscreen_canvas_test.h"
 #include "platform/assets.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -23,18 +24,8 @@ struct Extent {
 
 // The day panel measured with the real fonts: every text inside the box, and no two texts of
 // one line running into each other.
-class DayPanelFit : public ::testing::Test {
+class DayPanelFit : public testing::OffscreenCanvasTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
-    ASSERT_TRUE(target.ok());
-    std::string error;
-    const auto assets = find_assets(nullptr, error);
-    ASSERT_TRUE(assets) << error;
-    canvas = SdlCanvas::create(target.renderer(), *assets, error);
-    ASSERT_TRUE(canvas) << error;
-  }
-
   void check(int y, int m, int d) {
     SCOPED_TRACE(::testing::Message() << y << '-' << m << '-' << d);
     CalendarMonth month;
@@ -68,10 +59,6 @@ class DayPanelFit : public ::testing::Test {
       }
     }
   }
-
-  SdlSession sdl{false};
-  OffscreenTarget target;
-  std::unique_ptr<SdlCanvas> canvas;
 };
 
 TEST_F(DayPanelFit, EveryDayOfTheHolidayYearsAndTheEdges) {

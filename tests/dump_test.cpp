@@ -8,20 +8,12 @@
 #include <vector>
 
 #include "calendar_data/year_codes.h"
+#include "split_line.h"
 
 namespace myancal {
 namespace {
 
-std::vector<std::string> split(const std::string& line, char sep) {
-  std::vector<std::string> out;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = line.find(sep, start);
-    out.push_back(line.substr(start, end - start));
-    if (end == std::string::npos) return out;
-    start = end + 1;
-  }
-}
+using testing::split;
 
 struct DumpRun {
   int status;

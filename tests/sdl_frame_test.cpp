@@ -5,6 +5,7 @@
 
 #include "ads/testing/scripted_ad_network.h"
 #include "app/scene.h"
+#include "offscreen_canvas_test.h"
 #include "platform/assets.h"
 #include "platform/draw_list.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -26,16 +27,11 @@ SceneSettings settings() {
 }
 
 // A scene recorded with the real fonts' measures, presented on an offscreen SDL renderer.
-class SdlFrameTest : public ::testing::Test {
+class SdlFrameTest : public testing::OffscreenCanvasTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
-    ASSERT_TRUE(target.ok());
-    std::string error;
-    const auto assets = find_assets(nullptr, error);
-    ASSERT_TRUE(assets) << error;
-    canvas = SdlCanvas::create(target.renderer(), *assets, error);
-    ASSERT_TRUE(canvas) << error;
+    OffscreenCanvasTest::SetUp();
+    if (HasFatalFailure()) return;
     frame.set_measurer(canvas.get());
     clock.today = {2020, 4, 15};
     clock.now_ms = 1586919600000;
@@ -46,9 +42,6 @@ class SdlFrameTest : public ::testing::Test {
     scene->step(events, frame, true);
   }
 
-  SdlSession sdl{false};
-  OffscreenTarget target;
-  std::unique_ptr<SdlCanvas> canvas;
   DrawList frame;
   CanvasGuiLayer gui{&frame};
   FakeClock clock;

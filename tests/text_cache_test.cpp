@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "offscreen_canvas_test.h"
 #include "platform/assets.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -12,22 +13,7 @@
 namespace myancal {
 namespace {
 
-class TextCacheTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
-    ASSERT_TRUE(target.ok());
-    std::string error;
-    const auto assets = find_assets(nullptr, error);
-    ASSERT_TRUE(assets) << error;
-    canvas = SdlCanvas::create(target.renderer(), *assets, error);
-    ASSERT_TRUE(canvas) << error;
-  }
-
-  SdlSession sdl{false};
-  OffscreenTarget target;
-  std::unique_ptr<SdlCanvas> canvas;
-};
+using TextCacheTest = testing::OffscreenCanvasTest;
 
 // Each colour and alpha of a text is a texture of its own, made once.
 TEST_F(TextCacheTest, ASteadyFrameRendersNoTextAndEachColourIsRenderedOnce) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace myancal {
 
@@ -32,6 +34,21 @@ class System {
   // The platform saw the network come up or go down. Systems that ask the operating system
   // in network_connected() need not keep it.
   virtual void set_network(bool /*connected*/) {}
+};
+
+// What the desktop and the browser share: the dialog is the app's own overlay, so showing
+// it is handed to that, and quitting is a request that the driver reads after the frame.
+class AppDialogSystem : public System {
+ public:
+  explicit AppDialogSystem(std::function<void(std::string_view)> show_dialog)
+      : show_dialog_(std::move(show_dialog)) {}
+  void show_dialog(std::string_view text) override { show_dialog_(text); }
+  void quit() override { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+
+ private:
+  std::function<void(std::string_view)> show_dialog_;
+  bool quit_ = false;
 };
 
 }  // namespace myancal
