@@ -66,11 +66,12 @@ BENCHMARK(BM_CalendarDrawIntoRecordingCanvas)->Arg(0)->Arg(1);
 // compared with the frame on the screen. Nothing is drawn or presented.
 void BM_SteadyFrame(benchmark::State& state) {
   World w;
-  DrawList frame, shown;
+  DrawList frame;
+  PresentGate gate;
   const auto step = [&] {
     frame.clear();
     w.scene.step({}, frame, true);
-    if (!frame.same_picture(shown)) shown.copy_from(frame);
+    if (gate.must_present(frame, false)) gate.presented(frame);
   };
   for (int k = 0; k < 300; ++k) step();  // the link button risen into its place
   const std::size_t before = allocation_count();
@@ -84,11 +85,12 @@ BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 // frame that shows it costs only its draws.
 void BM_SteadyFrameWithDayPanel(benchmark::State& state) {
   World w;
-  DrawList frame, shown;
+  DrawList frame;
+  PresentGate gate;
   const auto step = [&](std::span<const InputEvent> events) {
     frame.clear();
     w.scene.step(events, frame, true);
-    if (!frame.same_picture(shown)) shown.copy_from(frame);
+    if (gate.must_present(frame, false)) gate.presented(frame);
   };
   const InputEvent right_click[] = {{InputEvent::kRightClick, 685, 395}};  // 7 April 2020
   step(right_click);

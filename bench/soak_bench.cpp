@@ -107,7 +107,8 @@ void BM_Soak(benchmark::State& state) {
     FrameClock clock(kApril2020);
     DialogOverlay dialog;
     ScriptedSystem system([&dialog](std::string_view text) { dialog.open(text); }, frame);
-    DrawList list(canvas.get()), shown(canvas.get());
+    DrawList list(canvas.get());
+    PresentGate gate;
     CanvasGuiLayer gui(&list);
     SimulatedAdNetwork ads(system, gui);
     Scene scene(clock, system, ads, gui, app_settings());
@@ -125,9 +126,9 @@ void BM_Soak(benchmark::State& state) {
         list.clear();
         scene.step(events, list, true);
         if (system.quit_requested()) return state.SkipWithError("the app quit");
-        if (!list.same_picture(shown)) {
-          presenter.present(list, shown, false);
-          shown.copy_from(list);
+        if (gate.must_present(list, false)) {
+          presenter.present(list, gate.shown(), false);
+          gate.presented(list);
           ++presented;
         }
         clock.next_frame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,19 @@ inline std::string needs_a_value(std::string_view flag) {
 }
 inline std::string given_twice(std::string_view flag) {
   return std::string(flag) + " given twice";
+}
+// The system's reason for a failed write, read from errno right after it.
+inline std::string_view write_error_reason(int errno_value) {
+  return errno_value ? std::strerror(errno_value) : "write error";
+}
+// --ads on|off; false for any other value.
+inline bool parse_ads_value(std::string_view value, bool& ads_off) {
+  if (value != "on" && value != "off") return false;
+  ads_off = value == "off";
+  return true;
+}
+inline std::string ads_value_error(std::string_view value) {
+  return "--ads '" + std::string(value) + "': ads are on or off";
 }
 
 inline constexpr std::string_view kMainUsage =

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -122,8 +121,7 @@ int run_dump(int argc, const char* const* argv, std::ostream& out, std::ostream&
   out.flush();
   if (!out) {
     const int reason = errno;
-    err << "myancal dump: cannot write the months: "
-        << (reason ? std::strerror(reason) : "write error") << '\n';
+    err << "myancal dump: cannot write the months: " << write_error_reason(reason) << '\n';
     return 1;
   }
   return 0;

@@ -256,7 +256,7 @@ int run_ics(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   if (!out) {
     const int reason = errno;
     err << "myancal ics: cannot write the calendar to standard output: "
-        << (reason ? std::strerror(reason) : "write error") << '\n';
+        << write_error_reason(reason) << '\n';
     return 1;
   }
   return 0;

@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -39,8 +38,8 @@ int main(int argc, char** argv) {
   std::cout.flush();
   if (!std::cout && status == 0) {
     const int reason = errno;
-    std::cerr << "myancal: cannot write to standard output: "
-              << (reason ? std::strerror(reason) : "write error") << '\n';
+    std::cerr << "myancal: cannot write to standard output: " << myancal::write_error_reason(reason)
+              << '\n';
     return 1;
   }
   return status;

@@ -105,11 +105,10 @@ Parsed parse_options(int argc, const char* const* argv, RenderOptions& o, std::s
         return Parsed::bad;
       }
     } else if (flag == "--ads") {
-      if (value != "on" && value != "off") {
-        error = quoted + ": ads are on or off";
+      if (!parse_ads_value(value, o.ads_off)) {
+        error = ads_value_error(value);
         return Parsed::bad;
       }
-      o.ads_off = value == "off";
     } else if (flag == "--draw-list") {
       o.draw_list = value;
     } else {

@@ -213,7 +213,7 @@ void Scene::serve_calendar_file() {
 }
 
 void Scene::update() {
-  input_.back_held = (back_down_ && back_counts_) || back_latched_;
+  input_.back_held = back_counts_ || back_latched_;
   for (const auto& object : objects_) object->update();
   back_latched_ = false;
   open_day_panel();
@@ -235,10 +235,7 @@ void Scene::draw(Canvas& canvas) {
   }
   if (!covered) {
     canvas.draw_image(Image::backdrop, 0, 0, 0, 1, 0xFFFFFF, 1);
-    calendar_->draw_month_layer(canvas);
-    canvas.end_cached_layer();
-    calendar_->draw_clock(canvas);
-    for (std::size_t k = 1; k < objects_.size(); ++k) objects_[k]->draw(canvas);
+    for (const auto& object : objects_) object->draw(canvas);
     for (Band* b : bands_) b->draw();
   }
   for (std::size_t k = first_overlay; k < overlays_.size(); ++k) {

@@ -11,6 +11,7 @@
 #include "ads/simulated_ad_network.h"
 #include "app/app_settings.h"
 #include "app/dialog_overlay.h"
+#include "app/due_steps.h"
 #include "app/fixed_step.h"
 #include "app/scene.h"
 #include "app/time_options.h"
@@ -121,15 +122,9 @@ class WebApp {
     if (due == 0) return true;
     const double work_start = web_now_ms();
     page_.poll(events_);
-    for (int k = 0; k < due; ++k) {
-      const bool last = k == due - 1;
-      if (last) frame_.clear();
-      scene_.step(k == 0 ? std::span<const InputEvent>(events_) : std::span<const InputEvent>(),
-                  frame_, last);
-      if (system_.quit_requested()) {
-        page_.close();
-        return false;
-      }
+    if (!run_due_steps(scene_, system_, due, events_, frame_)) {
+      page_.close();
+      return false;
     }
     events_.clear();
     const bool resized = page_.take_resized();

@@ -13,6 +13,7 @@
 #include "app/clocks.h"
 #include "app/command_line.h"
 #include "app/dialog_overlay.h"
+#include "app/due_steps.h"
 #include "app/fixed_step.h"
 #include "app/scene.h"
 #include "app/time_options.h"
@@ -45,11 +46,10 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
     if (i + 1 >= argc) return fail(needs_a_value(flag));
     const std::string_view value = argv[++i];
     if (flag == "--ads") {
-      if (value != "on" && value != "off") {
-        err << "myancal: --ads '" << value << "': ads are on or off\n";
+      if (!parse_ads_value(value, ads_off)) {
+        err << "myancal: " << ads_value_error(value) << '\n';
         return 2;
       }
-      ads_off = value == "off";
     } else if (!apply_time_option(flag, value, at_ms, error)) {
       err << "myancal: " << error << '\n';
       return 2;
@@ -112,13 +112,7 @@ int run_window(int argc, const char* const* argv, const char* argv0, std::ostrea
     window.wait(events, wait_ns > 0 ? static_cast<int>((wait_ns + 999999) / 1000000) : 0);
     const int due = steps.due(steady_now_ns());
     if (due == 0) continue;
-    for (int k = 0; k < due; ++k) {
-      const bool last = k == due - 1;
-      if (last) frame.clear();
-      scene.step(k == 0 ? std::span<const InputEvent>(events) : std::span<const InputEvent>(),
-                 frame, last);
-      if (system.quit_requested()) return 0;
-    }
+    if (!run_due_steps(scene, system, due, events, frame)) return 0;
     events.clear();
     const bool resized = window.take_resized();
     const bool repaint = window.take_repaint() || resized;

@@ -7,14 +7,18 @@
 namespace myancal {
 
 // A text built in place, so the per-frame update never touches the heap.
-// Appends beyond the capacity are cut off; capacities are sized for the longest text.
+// Appends beyond the capacity are cut off at a character boundary (texts are UTF-8);
+// capacities are sized for the longest text.
 template <std::size_t N>
 class FixedText {
  public:
   void clear() { size_ = 0; }
 
   FixedText& append(std::string_view s) {
-    const std::size_t n = s.size() < N - size_ ? s.size() : N - size_;
+    std::size_t n = s.size() < N - size_ ? s.size() : N - size_;
+    if (n < s.size()) {
+      while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    }
     for (std::size_t i = 0; i < n; ++i) buf_[size_ + i] = s[i];
     size_ += n;
     return *this;

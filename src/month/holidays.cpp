@@ -201,7 +201,20 @@ void write_date_rules(MonthWriter& out, const HolidayMonth& m, std::span<const D
   }
 }
 
+// From the eve to the new year's day, Thingyan lies inside April in every holiday year.
+constexpr bool thingyan_inside_april() {
+  for (int y = kFirstHolidayYear; y <= kLastHolidayYear; ++y) {
+    const ThingyanDays t = thingyan_days(y);
+    if (t.akya_jdn - 1 < jdn_from_civil(y, 4, 1) || t.atat_jdn + 1 > jdn_from_civil(y, 4, 30)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(thingyan_inside_april());
+
 void write_thingyan(MonthWriter& out, const HolidayMonth& m) {
+  if (m.month != 4) return;
   const ThingyanDays t = thingyan_days(m.year);
   const long long first = jdn_from_civil(m.year, m.month, 1);
   out.write_day(t.akya_jdn - 1 - first, kHD, kThingyanEve);

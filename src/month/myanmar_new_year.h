@@ -1,6 +1,7 @@
 #pragma once
 
 #include "month/civil_date.h"
+#include "month/era_years.h"
 
 // Thingyan and the Myanmar new year by the solar-year formula of the Myanmar calendar,
 // independent of the day table. For Gregorian year G, the Myanmar Era year N = G - 638
@@ -35,7 +36,7 @@ constexpr long long round_positive(double x) {
 
 // Akya and atat day of the Thingyan in April of Gregorian year g.
 constexpr ThingyanDays thingyan_days(int g) {
-  const int n = g - 638;
+  const int n = myanmar_era_on_1_january(g) + 1;
   const double ja = detail::kSolarYear * n + detail::kEraZero;
   const double jk = ja - (n >= 1312 ? 2.169918982 : 2.1675);
   return {detail::round_positive(jk), detail::round_positive(ja)};
@@ -61,7 +62,7 @@ constexpr CivilDate new_year_day(int g) {
 // Myanmar Era year of a civil date: the year that began on the last new year's day on or
 // before it (so Thingyan itself still belongs to the year before).
 constexpr int myanmar_era_year(int y, int m, int d) {
-  return jdn_from_civil(y, m, d) >= new_year_jdn(y) ? y - 638 : y - 639;
+  return myanmar_era_on_1_january(y) + (jdn_from_civil(y, m, d) >= new_year_jdn(y) ? 1 : 0);
 }
 
 static_assert(civil_from_jdn(thingyan_days(2020).akya_jdn).day == 13);

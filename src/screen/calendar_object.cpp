@@ -166,8 +166,10 @@ void CalendarObject::draw_clock(Canvas& canvas) const {
   canvas.draw_text(Font::font_M_Month, month_.time.view(), 1300, 80, kYellow, 1, Align::left);
 }
 
+// The clock ends the frame's cached layer: everything before it changes only with the month.
 void CalendarObject::draw(Canvas& canvas) {
   draw_month_layer(canvas);
+  canvas.end_cached_layer();
   draw_clock(canvas);
 }
 

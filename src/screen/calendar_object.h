@@ -20,12 +20,9 @@ class CalendarObject final : public ScreenObject {
   void start_up();
 
   void update() override;
-  // The month layer, then the clock.
+  // The month layer (what changes only with the month, the page or the day: header, cells,
+  // weekday row), the end of the canvas's cached layer, then the clock.
   void draw(Canvas& canvas) override;
-  // What changes only with the month, the page or the day: header, cells, weekday row.
-  void draw_month_layer(Canvas& canvas) const;
-  // What changes every second.
-  void draw_clock(Canvas& canvas) const;
   void press() override;
   void release() override;
   Rect bounds() const override { return image_rect(Image::calendar_region, x, y); }
@@ -46,6 +43,8 @@ class CalendarObject final : public ScreenObject {
   void swipe_step();
   void track_hold();
   void end_drag();
+  void draw_month_layer(Canvas& canvas) const;
+  void draw_clock(Canvas& canvas) const;
   void draw_header(Canvas& canvas) const;
   void draw_calendar_face(Canvas& canvas, int i, float X, float Y) const;
   void draw_omen_face(Canvas& canvas, int i, float X, float Y) const;

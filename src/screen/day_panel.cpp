@@ -1,10 +1,10 @@
 #include "screen/day_panel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "month/astrological_days.h"
 #include "month/calendar_month.h"
+#include "month/era_years.h"
 #include "month/holidays.h"
 #include "month/myanmar_month_names.h"
 #include "month/myanmar_new_year.h"
@@ -83,7 +83,7 @@ void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int 
       .append("     ")
       .append(texts::kSasanaLabel)
       .append(" ")
-      .append_number(era + 1182);
+      .append_number(sasana_of(era));
 
   const DayMarks marks = day_marks(myanmar->day(), myanmar->month_length, myanmar->mm, weekday);
   c.sabbath = kSabbathName[static_cast<std::size_t>(marks.sabbath)].burmese;
@@ -176,11 +176,8 @@ int DayPanel::take_calendar_file_request() {
 }
 
 void DayPanel::set_calendar_file_result(std::string_view text, bool ok) {
-  // A long path is cut at a character boundary, never inside one.
-  std::size_t n = std::min(text.size(), kResultCapacity);
-  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   result_.clear();
-  result_.append(text.substr(0, n));
+  result_.append(text);  // a long path is cut at a character boundary
   result_ok_ = ok;
 }
 

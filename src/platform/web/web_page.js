@@ -6,7 +6,7 @@ var myancalPage = (function () {
   var page = {
     appCanvas: null, guiCanvas: null, layers: [], dpr: 1,
     cssW: 0, cssH: 0, resized: true,
-    images: [], tinted: new Map(), imagesPending: 0, imagesFailed: 0,
+    images: [], tinted: new Map(), imagesPending: 0,
     fonts: [], fontsReady: false,
     events: [], pointerId: null, closed: false,
   };
@@ -115,7 +115,7 @@ var myancalPage = (function () {
       e.preventDefault();
       var px = e.deltaMode === 0 ? e.deltaY : e.deltaY * 40;
       wheelRest = Math.abs(px) >= 50 ? px : wheelRest + px;
-      if (Math.abs(wheelRest) < 50 || K.wheel === undefined) return;
+      if (Math.abs(wheelRest) < 50) return;
       push(K.wheel, 0, 0, wheelRest > 0 ? 1 : -1);
       wheelRest = 0;
     }, opts);
@@ -160,7 +160,6 @@ var myancalPage = (function () {
     img.decode().then(function () {
       page.images[index] = img;
     }, function () {
-      page.imagesFailed++;
       console.error('myancal: cannot load image assets/' + file);
     }).finally(function () { page.imagesPending--; });
   };
@@ -260,7 +259,6 @@ var myancalPage = (function () {
     ctx.clearRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     resetTransform(layer);
   };
-  page.resetTransform = resetTransform;
 
   page.copyLayer = function () {
     var ctx = page.layers[0];
