@@ -88,6 +88,7 @@ std::string App::state_report() const {
   out.append(" Interstitial=").append(flag(simulated_.is_open()));
   out.append(" Dialog=").append(flag(dialog_.is_open()));
   out.append(" Layout=").append(scene_.layout().portrait ? "portrait" : "landscape");
+  out.append(" Lang=").append(lang_code(s.lang));
   out.append(" Details=");
   const DayPanel& panel = scene_.day_panel();
   if (panel.is_open()) {

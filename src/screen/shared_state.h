@@ -1,5 +1,7 @@
 #pragma once
 
+#include "month/language.h"
+
 namespace myancal {
 
 // The app's shared globals, owned by the scene and handed to every object by reference.
@@ -10,6 +12,7 @@ struct SharedState {
   int YY100 = 3000;  // picker offset: 0 shown, 3000 hidden
   int AD_Load = 0;   // one-shot request for a fresh interstitial
   int Show_Btm = 0;  // whose turn among the link buttons: 0 MoreApp, 1 Facebook
+  Lang lang = Lang::my;
 };
 
 inline constexpr int kPickerHidden = 3000;
