@@ -25,6 +25,7 @@ App::App(Clock& clock, System& system, GuiLayer& gui, const AppOptions& options)
     scene_.add_overlay(simulated_);
     scene_.add_band(simulated_);
   }
+  scene_.state().lang = options.lang;
   if (options.page == 1) scene_.toggle_page();
 }
 

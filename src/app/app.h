@@ -17,6 +17,7 @@ namespace myancal {
 struct AppOptions {
   int page = 0;          // 1: the omen face, as after one press of the page toggle
   bool ads_off = false;  // an ad network that never answers
+  Lang lang = Lang::my;  // of every text the app shows
   // When set, gets every ad-network call and notification as a line with its frame.
   TracingAdNetwork::Out ad_trace = {};
   AdNetwork* ad_network = nullptr;  // a test's own network, in place of the simulated one

@@ -263,6 +263,11 @@ void add_holidays_option(CommandDecl& c, std::optional<std::string>& file) {
           read_text, file);
 }
 
+template <class Into>
+void add_lang_option(CommandDecl& c, Into& lang, const std::string& help) {
+  c.value("--lang", "my|en", help, read_lang, lang);
+}
+
 // The commands, one function each.
 
 void define_window(CommandDecl& c, WindowOptions& o) {
@@ -270,6 +275,7 @@ void define_window(CommandDecl& c, WindowOptions& o) {
   add_ads_option(c, o.ads_off);
   c.value("--holidays", "FILE", "your own days, in place of ~/.config/myancal/holidays.tsv",
           read_text, o.holidays_file);
+  add_lang_option(c, o.lang, "the language of every text: my Burmese, en English (default my)");
 }
 
 void define_render(CommandDecl& c, RenderOptions& o) {
@@ -288,6 +294,7 @@ void define_render(CommandDecl& c, RenderOptions& o) {
   add_holidays_option(c, o.holidays_file);
   c.value("--size", "WxH", "the drawing area; taller than wide is portrait (default 1918x1080)",
           read_area_size, o.size);
+  add_lang_option(c, o.lang, "the language of every text: my Burmese, en English (default my)");
 }
 
 void define_dump(CommandDecl& c, DumpOptions& o) {
@@ -298,6 +305,8 @@ void define_dump(CommandDecl& c, DumpOptions& o) {
          "moments",
          o.details);
   add_holidays_option(c, o.holidays_file);
+  add_lang_option(c, o.lang,
+                  "the language of the text columns: my Burmese, en English (default my)");
   c.finish([&o]() -> std::string {
     if (o.from <= o.to) return {};
     return "FROM " + month_text(o.from) + " comes after TO " + month_text(o.to);
@@ -312,6 +321,9 @@ void define_ics(CommandDecl& c, IcsOptions& o) {
   c.word("TO_YEAR", "the last year (default FROM_YEAR)", read_holiday_year, o.to_year,
          CommandDecl::optional);
   add_holidays_option(c, o.holidays_file);
+  add_lang_option(c, o.lang,
+                  "the language of the summaries and descriptions: my Burmese (Unicode), en "
+                  "English (default my)");
   c.finish([&o]() -> std::string {
     if (o.to_year == 0) o.to_year = o.from_year;  // one year
     if (o.from_year <= o.to_year) return {};

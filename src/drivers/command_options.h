@@ -17,6 +17,7 @@ struct WindowOptions {
   std::optional<std::string> zone;    // the device's time zone; the process's when unset
   bool ads_off = false;
   std::optional<std::string> holidays_file = {};  // in place of the desktop's own
+  std::optional<Lang> lang = {};                  // over the settings file's; Burmese unset
 
   friend bool operator==(const WindowOptions&, const WindowOptions&) = default;
 };
@@ -35,6 +36,7 @@ struct RenderOptions {
   bool ads_off = false;
   std::optional<std::string> holidays_file = {};  // a user's days over the built-in ones
   AreaSize size;
+  Lang lang = Lang::my;
 
   friend bool operator==(const RenderOptions&, const RenderOptions&) = default;
 };
@@ -44,6 +46,7 @@ struct DumpOptions {
   YearMonth from, to;  // from <= to
   bool details = false;
   std::optional<std::string> holidays_file = {};
+  Lang lang = Lang::my;  // of the text columns
 
   friend bool operator==(const DumpOptions&, const DumpOptions&) = default;
 };
@@ -53,6 +56,7 @@ struct IcsOptions {
   int from_year = 0;  // [kFirstHolidayYear, to_year]
   int to_year = 0;    // [from_year, kLastHolidayYear]
   std::optional<std::string> holidays_file = {};
+  Lang lang = Lang::my;  // of SUMMARY and DESCRIPTION
 
   friend bool operator==(const IcsOptions&, const IcsOptions&) = default;
 };

@@ -108,6 +108,12 @@ std::optional<bool> read_ads_off(std::string_view text, std::string& reason) {
   return text == "off";
 }
 
+std::optional<Lang> read_lang(std::string_view text, std::string& reason) {
+  const std::optional<Lang> lang = parse_lang(text);
+  reason = lang ? "" : "the language is my (Burmese) or en (English)";
+  return lang;
+}
+
 std::optional<int> read_page(std::string_view text, std::string& reason) {
   if (text != "0" && text != "1") {
     reason = "the page is 0 or 1";

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "month/language.h"
+
 namespace myancal {
 
 // The values a user types, on the command line and in the page's address alike. Each reader
@@ -40,6 +42,9 @@ std::optional<int> read_date_number(std::string_view text, std::string& reason);
 
 // "on" or "off"; true for off.
 std::optional<bool> read_ads_off(std::string_view text, std::string& reason);
+
+// The language of every text: "my" Burmese, "en" English.
+std::optional<Lang> read_lang(std::string_view text, std::string& reason);
 
 // The face the app starts on: "0" the calendar, "1" the omens.
 std::optional<int> read_page(std::string_view text, std::string& reason);

@@ -88,7 +88,7 @@ int run_render(const RenderOptions& o, const char* argv0, std::ostream& out, std
   for (DrawList& r : recordings) r.set_canvas_size(layout.width, layout.height);
   CanvasGuiLayer gui(&recordings[0]);  // a headless GUI is the canvas itself
   gui.set_size(canvas_w, canvas_h);
-  AppOptions options{.page = o.page, .ads_off = o.ads_off};
+  AppOptions options{.page = o.page, .ads_off = o.ads_off, .lang = o.lang};
   options.settings.holidays = &*holidays;
   if (o.trace_ads) options.ad_trace = [&out](std::string_view line) { out << line << '\n'; };
   App app(clock, system, gui, options);

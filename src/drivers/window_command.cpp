@@ -65,7 +65,7 @@ int run_window(const WindowOptions& o, const char* argv0, std::ostream& err) {
   SdlSystem system;
   DrawList frame(canvas.get());
   SdlGuiLayer gui(window.renderer(), window.window(), frame.gui());
-  AppOptions options{.ads_off = ads_off};
+  AppOptions options{.ads_off = ads_off, .lang = o.lang.value_or(Lang::my)};
   options.settings.holidays = &holidays;
   App app(clock, system, gui, options);
   SdlLoop(window, *canvas, frame).run(app);

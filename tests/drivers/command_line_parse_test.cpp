@@ -33,6 +33,16 @@ TEST(CommandLineParse, EveryValueLandsInItsField) {
   every.size = {320, 7680};
   RenderOptions with_holidays = render_of("x.png");
   with_holidays.holidays_file = "h.tsv";
+  RenderOptions english = render_of("x.png");
+  english.lang = Lang::en;
+  WindowOptions window_english;
+  window_english.lang = Lang::en;
+  WindowOptions window_burmese;
+  window_burmese.lang = Lang::my;
+  DumpOptions dump_english{{2020, 4}, {2020, 4}};
+  dump_english.lang = Lang::en;
+  IcsOptions ics_english{2020, 2020};
+  ics_english.lang = Lang::en;
   RenderOptions dashed = render_of("--x.png");
   dashed.frames = 2;
   const Case cases[] = {
@@ -67,6 +77,11 @@ TEST(CommandLineParse, EveryValueLandsInItsField) {
        {"dump", "--holidays=h.tsv", "2020-01", "2020-01"},
        DumpOptions{{2020, 1}, {2020, 1}, false, "h.tsv"}},
       {"a holiday file on ics", {"ics", "2020", "--holidays", ""}, IcsOptions{2020, 2020, ""}},
+      {"English on the window", {"--lang", "en"}, window_english},
+      {"Burmese asked for on the window, not left unset", {"--lang=my"}, window_burmese},
+      {"English on render", {"render", "--lang", "en", "x.png"}, english},
+      {"English on dump", {"dump", "2020-04", "2020-04", "--lang=en"}, dump_english},
+      {"English on ics", {"ics", "--lang", "en", "2020"}, ics_english},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

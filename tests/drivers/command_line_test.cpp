@@ -163,6 +163,11 @@ TEST_F(CommandLineTest, EveryBadValueGetsItsStatusAndOneLineNamingIt) {
       {{"render", "@x.png", "--page", "-1"}, 2, "--page '-1'"},
       {{"render", "@x.png", "--page", ""}, 2, "--page ''"},
       {{"render", "@x.png", "--ads", "maybe"}, 2, "--ads 'maybe'"},
+      {{"render", "@x.png", "--lang", "fr"}, 2, "--lang 'fr': the language is my (Burmese) or en"},
+      {{"render", "@x.png", "--lang", "EN"}, 2, "--lang 'EN'"},
+      {{"render", "@x.png", "--lang", ""}, 2, "--lang ''"},
+      {{"render", "@x.png", "--lang", "en", "--lang", "en"}, 2, "--lang given twice"},
+      {{"render", "@x.png", "--lang"}, 2, "--lang needs a value"},
       {{"render", "@x.png", "--at", ""}, 2, "--at ''"},
       {{"render", "@x.png", "--at", "2020-13-01T00:00:00Z"}, 2, "--at '2020-13-01T00:00:00Z'"},
       {{"render", "@x.png", "--at", "2020-02-30T00:00:00Z"}, 2, "--at '2020-02-30T00:00:00Z'"},
@@ -225,6 +230,8 @@ TEST_F(CommandLineTest, EveryBadValueGetsItsStatusAndOneLineNamingIt) {
       {{"--tz", "UTC", "--tz", "UTC"}, 2, "--tz given twice"},
       {{"--ads", "maybe"}, 2, "--ads 'maybe'"},
       {{"--ads", "off", "--ads", "on"}, 2, "--ads given twice"},
+      {{"--lang", "burmese"}, 2, "--lang 'burmese'"},
+      {{"--lang", "en", "render", "@x.png"}, 2, "--lang stands before 'render'"},
       {{"--holidays", "a.tsv", "--holidays=b.tsv"}, 2, "--holidays given twice"},
       {{"--holidays", "a.tsv", "ics", "2020"}, 2, "--holidays stands before 'ics'"},
       {{"--tz", "UTC", "dump", "2020-01", "2020-02"}, 2, "--tz stands before 'dump'"},
@@ -246,6 +253,7 @@ TEST_F(CommandLineTest, EveryBadValueGetsItsStatusAndOneLineNamingIt) {
       {{"dump", "2020-1x", "2020-01"}, 2, "'2020-1x'"},
       {{"dump", "2020-05", "2020-01"}, 2, "FROM 2020-05 comes after TO 2020-01"},
       {{"dump", "2020-01", "2020-02", "--at"}, 2, "unknown option '--at'"},
+      {{"dump", "2020-01", "2020-02", "--lang", "mm"}, 2, "--lang 'mm'"},
       {{"dump", "2020-01", "2020-02", "--holidays", "a", "--holidays", "a"},
        2,
        "--holidays given twice"},
@@ -261,6 +269,8 @@ TEST_F(CommandLineTest, EveryBadValueGetsItsStatusAndOneLineNamingIt) {
       {{"ics", "2020", "--utc"}, 2, "unknown option '--utc'"},
       {{"ics", "2020", "--holidays", "a", "--holidays", "b"}, 2, "--holidays given twice"},
       {{"ics", "2020", "--holidays"}, 2, "--holidays needs a value"},
+      {{"ics", "2020", "--lang", "my", "--lang=en"}, 2, "--lang given twice"},
+      {{"ics", "2020", "--lang", "de"}, 2, "--lang 'de'"},
       // gregorian: malformed numbers are mistakes of the line, dates that do not exist one line
       {{"gregorian"}, 2, "needs ME_YEAR"},
       {{"gregorian", "1381", "1"}, 2, "needs DAY"},
@@ -501,10 +511,11 @@ TEST_F(CommandLineTest, TheMainHelpShowsEveryCommand) {
   const Exit r = run({"--help"});
   ASSERT_EQ(r.status, 0);
   for (const char* usage :
-       {"usage: myancal [--at INSTANT] [--tz ZONE] [--ads on|off] [--holidays FILE]\n",
+       {"usage: myancal [--at INSTANT] [--tz ZONE] [--ads on|off] [--holidays FILE] [--lang "
+        "my|en]\n",
         "\n       myancal render FILE.png [--at INSTANT] ",
-        "\n       myancal dump FROM TO [--details] [--holidays FILE]\n",
-        "\n       myancal ics FROM_YEAR [TO_YEAR] [--holidays FILE]\n"}) {
+        "\n       myancal dump FROM TO [--details] [--holidays FILE] [--lang my|en]\n",
+        "\n       myancal ics FROM_YEAR [TO_YEAR] [--holidays FILE] [--lang my|en]\n"}) {
     EXPECT_NE(r.out.find(usage), std::string::npos) << usage << "\n" << r.out;
   }
 }

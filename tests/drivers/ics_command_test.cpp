@@ -51,8 +51,10 @@ TEST(IcsCommand, BadArgumentsGetOneLineAndTheUsageStatus2AndNoOutput) {
     // One line that names the mistake, then the usage.
     const auto second = r.err.find('\n') + 1;
     EXPECT_EQ(r.err.rfind("myancal ics: ", 0), 0u) << r.err;
-    EXPECT_EQ(r.err.find("usage: myancal ics FROM_YEAR [TO_YEAR] [--holidays FILE]\n", second),
-              second)
+    EXPECT_EQ(
+        r.err.find("usage: myancal ics FROM_YEAR [TO_YEAR] [--holidays FILE] [--lang my|en]\n",
+                   second),
+        second)
         << r.err;
     EXPECT_EQ(r.err.find('\n', second), r.err.size() - 1) << r.err;
   }

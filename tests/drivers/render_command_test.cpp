@@ -141,7 +141,8 @@ TEST_F(RenderTest, StateReportsLinksDialogsAndTheFinalValues) {
   EXPECT_EQ(lines[1], "220 dialog  No Internet! Please turn on Wifi or Mobile Network.");
   EXPECT_EQ(lines[2],
             "D_Year=2020 D_Month=4 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=992 "
-            "Facebook_y=1300 picker_i=0 frames=231 quit=0 Interstitial=0 Dialog=0 Layout=landscape Lang=my "
+            "Facebook_y=1300 picker_i=0 frames=231 quit=0 Interstitial=0 Dialog=0 Layout=landscape "
+            "Lang=my "
             "Details=-");
 }
 
@@ -181,8 +182,30 @@ TEST_F(RenderTest, KeysAndTheWheelStepTheMonthAndTheBackKeyClosesThePicker) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.lines().back(),
             "D_Year=2020 D_Month=5 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=1282 "
-            "Facebook_y=1300 picker_i=899 frames=9 quit=0 Interstitial=0 Dialog=0 Layout=landscape Lang=my "
+            "Facebook_y=1300 picker_i=899 frames=9 quit=0 Interstitial=0 Dialog=0 Layout=landscape "
+            "Lang=my "
             "Details=-");
+}
+
+// The language asked for is the one the state reports, on either face.
+TEST_F(RenderTest, TheLanguageOptionReachesTheState) {
+  const struct {
+    std::vector<std::string> options;
+    const char* field;
+  } cases[] = {
+      {{}, " Lang=my "},
+      {{"--lang", "my"}, " Lang=my "},
+      {{"--lang", "en"}, " Lang=en "},
+      {{"--lang=en", "--page", "1"}, " Lang=en "},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {path("x.png"), "--ads", "off", "--state"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    SCOPED_TRACE(c.field);
+    const RenderRun r = render(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.lines().back().find(c.field), std::string::npos) << r.out;
+  }
 }
 
 TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
