@@ -56,10 +56,11 @@ struct AppRun {
 TEST(AppState, OneLineOfNamedFieldsInTheirOrder) {
   AppRun r;
   r.frame();
-  EXPECT_EQ(r.app->state_report(),
-            "D_Year=2020 D_Month=4 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=1298 "
-            "Facebook_y=1300 picker_i=0 frames=1 quit=0 Interstitial=0 Dialog=0 Layout=landscape Lang=my "
-            "Details=-");
+  EXPECT_EQ(
+      r.app->state_report(),
+      "D_Year=2020 D_Month=4 Page=0 YY100=3000 AD_Load=0 Show_Btm=0 MoreApp_y=1298 "
+      "Facebook_y=1300 picker_i=0 frames=1 quit=0 Interstitial=0 Dialog=0 Layout=landscape Lang=my "
+      "Details=-");
 }
 
 TEST(AppState, FollowsWhatIsOpenAndTheDayOfThePanel) {
