@@ -238,13 +238,14 @@ test('the state has the fields of render --state, in the same formats', async ()
   const s = await state(page);
   assert.deepEqual(Object.keys(s), ['D_Year', 'D_Month', 'Page', 'YY100', 'AD_Load', 'Show_Btm',
     'MoreApp_y', 'Facebook_y', 'picker_i', 'frames', 'quit', 'Interstitial', 'Dialog', 'Layout',
-    'Details']);
+    'Lang', 'Details']);
   for (const [name, value] of Object.entries(s)) {
-    if (name !== 'Details' && name !== 'Layout') {
+    if (name !== 'Details' && name !== 'Layout' && name !== 'Lang') {
       assert.equal(typeof value, 'number', `${name}: ${value}`);
     }
   }
   assert.equal(s.Layout, 'landscape', 'the page draws the landscape canvas');
+  assert.equal(s.Lang, 'my', 'Burmese unless asked otherwise');
   assert.equal(s.Page, 1, 'page=1');
   assert.equal(s.Facebook_y, 1300, 'Facebook parked below the canvas');
   assert.ok(s.frames > 0, `frames ${s.frames}`);
