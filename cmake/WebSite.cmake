@@ -9,14 +9,17 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK
 
 set_target_properties(myancal_web_page PROPERTIES OUTPUT_NAME myancal SUFFIX ".js")
 set(MYANCAL_WEB_PAGE_JS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/web_page.js)
+set(MYANCAL_WEB_MIRROR_JS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/web_mirror.js)
 target_link_options(myancal_web_page PRIVATE
   -O2
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sFILESYSTEM=0
   -sEXIT_RUNTIME=0
-  "--pre-js=${MYANCAL_WEB_PAGE_JS}")
-set_property(TARGET myancal_web_page APPEND PROPERTY LINK_DEPENDS ${MYANCAL_WEB_PAGE_JS})
+  "--pre-js=${MYANCAL_WEB_PAGE_JS}"
+  "--pre-js=${MYANCAL_WEB_MIRROR_JS}")
+set_property(TARGET myancal_web_page APPEND PROPERTY LINK_DEPENDS ${MYANCAL_WEB_PAGE_JS}
+             ${MYANCAL_WEB_MIRROR_JS})
 
 # The text tour runs under node when the site is written.
 target_link_options(myancal_site_texts PRIVATE -O2 -sENVIRONMENT=node -sEXIT_RUNTIME=1

@@ -2,15 +2,19 @@
 // its state for tests and tools.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "drivers/accessible_page.h"
 #include "drivers/option_values.h"
 #include "platform/draw_list.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_clock.h"
 #include "platform/web/web_gui_layer.h"
 #include "platform/web/web_loop.h"
+#include "platform/web/web_mirror.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_system.h"
 
@@ -45,18 +49,75 @@ PageOptions read_options() {
   return o;
 }
 
-// The page's objects, made once and living as long as the page: the browser calls the loop.
-class WebApp {
+// What the page's mirror for screen readers shows; it is written again when one changes.
+struct MirrorKey {
+  int year = 0, month = 0, page = 0;
+  Lang lang = Lang::my;
+  int today_year = 0, today_month = 0, today_day = 0;
+  bool portrait = false;
+  float height = 0;
+  bool operator==(const MirrorKey&) const = default;
+};
+
+// The page's objects, made once and living as long as the page: the browser calls the loop,
+// which runs the app through this, so that the mirror follows each frame's changes.
+class WebApp final : public FrameSteps {
  public:
   explicit WebApp(const PageOptions& o)
       : clock_(o.at_ms ? WebClock(*o.at_ms) : WebClock()),
         app_(clock_, system_, gui_, {.page = o.page, .ads_off = o.ads_off}) {}
 
-  void run() { loop_.run(app_); }
+  void run() { loop_.run(*this); }
   const WebLoop& loop() const { return loop_; }
   std::string state_report() const { return app_.state_report(); }
 
+  bool run_due(int due, std::span<const InputEvent> events, DrawList& frame) override {
+    std::span<const InputEvent> all = events;
+    if (!pressed_.empty()) {  // a button of the mirror: after what the pointer did
+      merged_.assign(events.begin(), events.end());
+      merged_.insert(merged_.end(), pressed_.begin(), pressed_.end());
+      pressed_.clear();
+      all = merged_;
+    }
+    if (!app_.run_due(due, all, frame)) return false;
+    refresh_mirror();
+    return true;
+  }
+
+  // A tap on the middle of control `index` of the mirror shown last, in the next frame.
+  bool press(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return false;
+    const Rect& r = controls_[static_cast<std::size_t>(index)].area;
+    const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+    pressed_.push_back({InputEvent::kPress, x, y});
+    pressed_.push_back({InputEvent::kRelease, x, y});
+    return true;
+  }
+
  private:
+  MirrorKey mirror_key() {
+    const SharedState& s = app_.scene().state();
+    const LocalDate today = clock_.local_today();
+    const Layout& l = app_.scene().layout();
+    return {s.D_Year,    s.D_Month, s.Page,     s.lang,  today.year,
+            today.month, today.day, l.portrait, l.height};
+  }
+
+  // A few numbers compared a frame; the text is made only when they change.
+  void refresh_mirror() {
+    const MirrorKey key = mirror_key();
+    if (key == shown_) return;
+    shown_ = key;
+    const AccessibleView view{.month = &app_.scene().calendar().month(),
+                              .year = key.year,
+                              .month_number = key.month,
+                              .page = key.page,
+                              .lang = key.lang,
+                              .today = {key.today_year, key.today_month, key.today_day},
+                              .layout = &app_.scene().layout()};
+    mirror_.show(accessible_page_json(view, controls_));
+  }
+
   WebPage page_;
   WebCanvas measurer_{WebLayer::app};
   DrawList frame_{&measurer_};
@@ -65,9 +126,20 @@ class WebApp {
   WebSystem system_;
   WebGuiLayer gui_{page_, frame_.gui()};
   App app_;
+  WebMirror mirror_{[](int index) { return web_app_press(index); }};
+  MirrorKey shown_;
+  std::vector<AccessibleControl> controls_;
+  std::vector<InputEvent> pressed_;
+  std::vector<InputEvent> merged_;
+
+  static bool web_app_press(int index);
 };
 
 WebApp* web_app = nullptr;
+
+bool WebApp::web_app_press(int index) {
+  return web_app && web_app->press(index);
+}
 
 }  // namespace
 }  // namespace myancal

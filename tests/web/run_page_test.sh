@@ -1,9 +1,10 @@
 #!/bin/sh
-# Runs page.test.mjs against the site in $1. Exits 77 (ctest: skipped) with the reason when
-# something it needs is missing; with MYANCAL_BROWSER_REQUIRED set (./scripts/test) that is a
-# failure instead. NODE picks another node, CHROMIUM another browser.
+# Runs page.test.mjs, or the test file $2, against the site in $1. Exits 77 (ctest: skipped)
+# with the reason when something it needs is missing; with MYANCAL_BROWSER_REQUIRED set
+# (./scripts/test) that is a failure instead. NODE picks another node, CHROMIUM another browser.
 set -eu
 site=$1
+test_file=${2:-page.test.mjs}
 here=$(cd "$(dirname "$0")" && pwd)
 node=${NODE:-node}
 
@@ -17,13 +18,17 @@ command -v "$node" >/dev/null 2>&1 || skip "no node on PATH (Debian: apt-get ins
 [ -n "${CHROMIUM:-}" ] || command -v chromium >/dev/null 2>&1 ||
   skip "no chromium on PATH (Debian: apt-get install chromium)"
 [ -f "$site/index.html" ] || skip "no site in $site (./scripts/web build writes it)"
-[ -f "$here/node_modules/playwright-core/package.json" ] ||
-  skip "tests/web/node_modules is missing (cd tests/web && npm ci)"
-pinned=$(sed -n 's/.*"playwright-core": *"\([^"]*\)".*/\1/p' "$here/package.json")
+# Every package that package.json pins, at its pinned version.
+stale=$(cd "$here" && "$node" -e '
+  const pins = require("./package.json").devDependencies;
+  for (const [name, pinned] of Object.entries(pins)) {
+    let installed = "nothing";
+    try { installed = require("./node_modules/" + name + "/package.json").version; } catch {}
+    if (installed !== pinned) console.log(name + " " + pinned + " (node_modules holds " + installed + ")");
+  }')
+[ -z "$stale" ] || skip "tests/web/node_modules is out of date (cd tests/web && npm ci): $stale"
 installed=$("$node" -p "require('$here/node_modules/playwright-core/package.json').version")
-[ "$installed" = "$pinned" ] ||
-  skip "tests/web/node_modules holds playwright-core $installed, package.json pins $pinned (cd tests/web && npm ci)"
 
 cd "$here"
 echo "node $("$node" --version), playwright-core $installed, site $site"
-MYANCAL_SITE=$site exec "$node" --test page.test.mjs
+MYANCAL_SITE=$site exec "$node" --test "$test_file"

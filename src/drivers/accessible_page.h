@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "month/calendar_month.h"
+#include "month/language.h"
+#include "platform/clock.h"
+#include "screen/layout.h"
+#include "screen/screen_object.h"
+
+namespace myancal {
+
+// A control as the page's buttons mirror it: its name in controls(), what a screen reader
+// says for it, and its hit area in canvas pixels.
+struct AccessibleControl {
+  std::string_view name;
+  std::string_view label;
+  Rect area;
+};
+
+// What the page's mirror shows; it is written again only when one of these changes.
+struct AccessibleView {
+  const CalendarMonth* month = nullptr;
+  int year = 0;
+  int month_number = 0;  // [1, 12]
+  int page = 0;          // 0 calendar face, 1 omen face
+  Lang lang = Lang::my;
+  LocalDate today;
+  const Layout* layout = &layout::kLandscape;
+};
+
+// The title of the displayed month with its Myanmar months and years, in `lang`.
+std::string accessible_title(const AccessibleView& view);
+
+// The whole text of the day in grid cell `cell` as a screen reader says it, in `lang`: weekday
+// and date, the Myanmar date, the holidays and, on the omen face, the omens, the Naga head and
+// the birth sign. Burmese is Unicode; a text the table lacks (a user's own) is left as written.
+// Empty for an empty cell.
+std::string accessible_day_text(const AccessibleView& view, int cell);
+
+// The mirror as one JSON object for the page's script:
+//   {"lang", "title", "canvas": [w, h], "grid": [x, y, cell w, cell h], "weekdays": [7],
+//    "rows": [[{"cell", "text", "today"?}, ...], ...], "controls": [{"name", "label", "area"}]}
+// Rows hold 7 cells each (an empty one has an empty text), as many as the month needs.
+std::string accessible_page_json(const AccessibleView& view,
+                                 std::span<const AccessibleControl> controls);
+
+}  // namespace myancal
