@@ -43,6 +43,7 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   bool is_open() const override { return interstitial_shown_; }
   void press(float x, float y) override;
   void release(float x, float y) override;
+  void cancel() override { close_.reset(); }
   void draw(Canvas& canvas) override;
   void close() override { interstitial_shown_ = false; }
   bool closed_by(InputEvent::Kind kind) const override { return kind == InputEvent::kAdClose; }

@@ -18,6 +18,7 @@ class DialogOverlay final : public Overlay {
   bool closed_by(InputEvent::Kind kind) const override { return kind == InputEvent::kDialogClose; }
   void press(float x, float y) override;
   void release(float x, float y) override;
+  void cancel() override { ok_.reset(); }
   void draw(Canvas& canvas) override;
 
   const std::string& text() const { return text_; }

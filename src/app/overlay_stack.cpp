@@ -23,6 +23,7 @@ bool OverlayStack::take(const InputEvent& e) {
     case InputEvent::kPress:
     case InputEvent::kRelease:
     case InputEvent::kMove:
+    case InputEvent::kCancel:
     case InputEvent::kRightClick:
     case InputEvent::kKey:
     case InputEvent::kWheel: {
@@ -30,6 +31,7 @@ bool OverlayStack::take(const InputEvent& e) {
       if (!overlay) return false;
       if (e.kind == InputEvent::kPress) overlay->press(e.x, e.y);
       if (e.kind == InputEvent::kRelease) overlay->release(e.x, e.y);
+      if (e.kind == InputEvent::kCancel) overlay->cancel();
       return true;
     }
     case InputEvent::kBackDown:

@@ -1,5 +1,7 @@
 #include "app/scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "calendar_file/ics_writer.h"
@@ -42,6 +44,7 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
   facebook_ = add<LinkButton>(ctx_, LinkButton::kFacebook, settings.facebook_url);
   ads_controller_ = add<AdController>(ctx_, ads, gui, settings.ad_ids);
 
+  touched_.reserve(objects_.size());
   calendar_->start_up();
   // The lowest overlay: whatever opens over it (a dialog, an interstitial) closes first.
   day_panel_.set_layout(layout_);
@@ -51,6 +54,12 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
 void Scene::set_layout(const Layout& layout) {
   layout_ = layout;
   end_touch();  // the calendar comes to rest at the new layout's place
+}
+
+void Scene::set_screen_scale(float canvas_px_per_screen_px) {
+  if (std::isfinite(canvas_px_per_screen_px) && canvas_px_per_screen_px > 0) {
+    ctx_.canvas_px_per_screen_px = canvas_px_per_screen_px;
+  }
 }
 
 void Scene::step(std::span<const InputEvent> events, Canvas& canvas, bool draw_frame) {
@@ -68,6 +77,9 @@ void Scene::step(std::span<const InputEvent> events, Canvas& canvas, bool draw_f
 }
 
 void Scene::handle(const InputEvent& e) {
+  if (e.kind == InputEvent::kPress) touch_cancelled_ = false;
+  if (touch_cancelled_ && (e.kind == InputEvent::kMove || e.kind == InputEvent::kRelease)) return;
+  if (e.kind == InputEvent::kCancel) touch_cancelled_ = true;
   if (overlays_.take(e)) {
     serve_calendar_file();  // the day panel's button asks on its release
     return;
@@ -81,6 +93,12 @@ void Scene::handle(const InputEvent& e) {
     case InputEvent::kRelease:
       pointer_ = {e.x, e.y, false};
       deliver(false, e.x, e.y);
+      touched_.clear();
+      break;
+    case InputEvent::kCancel:
+      pointer_.down = false;
+      for (ScreenObject* object : touched_) object->cancel();
+      touched_.clear();
       break;
     case InputEvent::kMove:
       if (pointer_.down) pointer_ = {e.x, e.y, true};
@@ -108,6 +126,9 @@ void Scene::deliver(bool press, float x, float y) {
   for (const auto& object : objects_) {
     if (!object->bounds().contains(x, y)) continue;
     if (press) {
+      if (std::find(touched_.begin(), touched_.end(), object.get()) == touched_.end()) {
+        touched_.push_back(object.get());  // within the capacity reserved for every object
+      }
       object->press(x, y);
     } else {
       object->release(x, y);
@@ -127,6 +148,7 @@ void Scene::end_touch() {
   if (!pointer_.down) return;
   pointer_.down = false;
   deliver(false, pointer_.x, pointer_.y);
+  touched_.clear();
 }
 
 bool Scene::close_one() {

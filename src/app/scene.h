@@ -44,7 +44,9 @@ class Scene final : private OverlayStack::Screen {
   void add_band(Band& band) { bands_.push_back(&band); }
 
   // One frame, the only place that runs its phases, in this order:
-  //  1. the events, in order: pointer, back key, desktop keys and wheel, network, closes;
+  //  1. the events, in order: pointer, back key, desktop keys and wheel, network, closes; a
+  //     kCancel ends the touch in progress with no effect (to the topmost open overlay, else
+  //     to the objects its press reached) and its later moves and release are dropped;
   //  2. every object's update, then the ad network's notifications;
   //  3. when `draw` is true, every draw onto `canvas`: the calendar's month layer first,
   //     closed by `end_cached_layer`, then the rest, the GUI layer's band, the overlays.
@@ -56,6 +58,18 @@ class Scene final : private OverlayStack::Screen {
   // open stays open, and a drag in progress ends where the pointer is.
   void set_layout(const Layout& layout);
   const Layout& layout() const { return layout_; }
+
+  // How many canvas px one screen px (a CSS px on the page, a window pixel on a desktop)
+  // covers now: the factor by which the canvas is drawn smaller on the screen, e.g. 1080/390
+  // for the landscape canvas letterboxed into an 844 x 390 viewport, 1080/375 for the upright
+  // canvas in a 375 px wide one. The finger's distances (the hold's tolerance, the swipes;
+  // layout.h) are screen px, the same on every device; the driver sets the scale whenever the
+  // drawing area or the layout changes. Until then, and in headless runs, tests and
+  // benchmarks: layout::kReferenceCanvasPxPerScreenPx, the phone the canvas distances were
+  // tuned on, where a landscape swipe is as many canvas px as ever. A value that is not a
+  // positive number is ignored.
+  void set_screen_scale(float canvas_px_per_screen_px);
+  float screen_scale() const { return ctx_.canvas_px_per_screen_px; }
 
   // As one press of the page toggle.
   void toggle_page() { page_toggle_->toggle(); }
@@ -112,6 +126,10 @@ class Scene final : private OverlayStack::Screen {
   OverlayStack overlays_;
   DayPanel day_panel_;
   std::vector<AdNotification> notifications_;
+  // The objects the touch in progress pressed: those a kCancel reaches. Its capacity is every
+  // object's, reserved once.
+  std::vector<ScreenObject*> touched_;
+  bool touch_cancelled_ = false;  // its moves and release are ignored until the next press
   int pending_day_cell_ = -1;  // a right click's or a held press's cell, opened after the updates
 };
 

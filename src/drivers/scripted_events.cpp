@@ -84,6 +84,10 @@ bool parse_line(const std::vector<std::string>& w, ScriptedEvent& e, std::string
     e.input = {InputEvent::kWheel, 0, 0, Key::right, steps};
     return true;
   }
+  if (verb == "cancel" && w.size() == 2) {
+    e.input = {InputEvent::kCancel};
+    return true;
+  }
   if ((verb == "dialog-close" || verb == "ad-close") && w.size() == 2) {
     e.input = {verb == "dialog-close" ? InputEvent::kDialogClose : InputEvent::kAdClose};
     return true;

@@ -18,9 +18,13 @@ enum class Key : std::uint8_t {
 // One event of a frame's input phase, as every driver delivers it to `Scene::step`.
 struct InputEvent {
   enum Kind : std::uint8_t {
-    kPress,       // touch or left button down at (x, y), canvas pixels
-    kRelease,     // lifted at (x, y)
-    kMove,        // moved to (x, y); read only while down
+    kPress,    // touch or left button down at (x, y), canvas pixels
+    kRelease,  // lifted at (x, y)
+    kMove,     // moved to (x, y); read only while down
+    // The touch in progress ends with no effect: a second finger came down, or the platform
+    // took the gesture (a pinch, a pointercancel). Its later moves and its release are
+    // ignored until the next kPress. Sent by the platforms in place of that second press.
+    kCancel,
     kRightClick,  // a desktop's secondary button went down at (x, y)
     kBackDown,    // the back key (Escape, Backspace, a phone's back)
     kBackUp,

@@ -25,14 +25,6 @@ using SmallText = FixedText<64>;
 
 constexpr Rgb kPaper = 0xFCF9F0;  // as the backdrop's paper
 
-// Swipe thresholds on the grid's position: 380 px down and 220 px up from its rest, which is
-// 300 px either way from where the first drag after start begins; 150 px sideways.
-constexpr float kSwipeDown = 380;
-constexpr float kSwipeUp = 220;
-constexpr float kSwipeSideways = 150;
-static_assert(kLandscape.org_y + kSwipeDown == kLandscape.calendar_start_y + 300 &&
-              kLandscape.org_y - kSwipeUp == kLandscape.calendar_start_y - 300);
-
 void draw_text_at(Canvas& canvas, Font font, std::string_view text, const TextSpot& at,
                   Rgb colour) {
   canvas.draw_text(font, text, at.x, at.y, colour, 1, at.align);
@@ -65,6 +57,8 @@ void CalendarObject::press(float px, float py) {
   press_ = 1;
   press_x_ = px;
   press_y_ = py;
+  drag_x_ = x;
+  drag_y_ = y;
   press_year_ = ctx_.state.D_Year;
   press_month_ = ctx_.state.D_Month;
   hold_frames_ = ctx_.state.YY100 == kPickerHidden ? 0 : -1;
@@ -76,6 +70,12 @@ void CalendarObject::release(float, float) {
   press_ = 0;
 }
 
+void CalendarObject::cancel() {
+  release(x, y);
+  hold_frames_ = -1;
+  held_cell_ = -1;
+}
+
 // After the swipe step: a drag that stepped has ended, and one that moved is no hold. Nor is
 // a press while the picker is up or after the month changed under it.
 void CalendarObject::track_hold() {
@@ -84,8 +84,9 @@ void CalendarObject::track_hold() {
   const Pointer& p = ctx_.pointer;
   const float dx = p.x - press_x_;
   const float dy = p.y - press_y_;
-  if (dx * dx + dy * dy > kHoldRadius * kHoldRadius || s.YY100 != kPickerHidden ||
-      s.D_Year != press_year_ || s.D_Month != press_month_) {
+  const float radius = kHoldTolerance * ctx_.canvas_px_per_screen_px;
+  if (dx * dx + dy * dy > radius * radius || s.YY100 != kPickerHidden || s.D_Year != press_year_ ||
+      s.D_Month != press_month_) {
     hold_frames_ = -1;
   } else if (++hold_frames_ == kHoldFrames) {
     held_cell_ = ctx_.layout->cell_at(press_x_, press_y_);
@@ -107,6 +108,8 @@ void CalendarObject::end_drag() {
 }
 
 // After the update has built the grid: one step at most, the first threshold crossed wins.
+// The calendar follows the pointer; the thresholds are on where it would stand had the finger
+// moved as far on the reference phone, so a swipe is as long on every screen.
 void CalendarObject::swipe_step() {
   if (press_ != 1) return;
   SharedState& s = ctx_.state;
@@ -114,16 +117,19 @@ void CalendarObject::swipe_step() {
   const float rest_y = ctx_.layout->org_y;
   x = p.x + xx;
   y = p.y + yy;
-  if (y >= rest_y + kSwipeDown) {
+  const float k = kReferenceCanvasPxPerScreenPx / ctx_.canvas_px_per_screen_px;  // 1 there
+  const float at_x = drag_x_ + (p.x - press_x_) * k;
+  const float at_y = drag_y_ + (p.y - press_y_) * k;
+  if (at_y >= rest_y + kSwipeDownAtReference) {
     step_year(s, -1);
     end_drag();
-  } else if (y <= rest_y - kSwipeUp) {
+  } else if (at_y <= rest_y - kSwipeUpAtReference) {
     step_year(s, +1);
     end_drag();
-  } else if (x >= kSwipeSideways) {
+  } else if (at_x >= kSwipeSidewaysAtReference) {
     step_month(s, -1);
     end_drag();
-  } else if (x <= -kSwipeSideways) {
+  } else if (at_x <= -kSwipeSidewaysAtReference) {
     step_month(s, +1);
     end_drag();
   }

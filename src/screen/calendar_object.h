@@ -5,10 +5,9 @@
 
 namespace myancal {
 
-// A press held this many updates (half a second) within this many canvas pixels of where it
-// began opens the day under it.
+// A press held this many updates (half a second) within layout::kHoldTolerance screen px of
+// where it began opens the day under it.
 inline constexpr int kHoldFrames = 30;
-inline constexpr float kHoldRadius = 20;
 
 // The calendar: builds the displayed month every update, draws the whole calendar screen
 // but the buttons, and carries the swipe, whose press region is its own invisible image.
@@ -25,6 +24,8 @@ class CalendarObject final : public ScreenObject {
   void draw(Canvas& canvas) override;
   void press(float x, float y) override;
   void release(float x, float y) override;
+  // The drag ends at rest without a step, and the press is no hold.
+  void cancel() override;
   Rect bounds() const override { return image_rect(Image::calendar_region, x, y); }
 
   const CalendarMonth& month() const { return month_; }
@@ -57,9 +58,12 @@ class CalendarObject final : public ScreenObject {
   CalendarMonth month_;
 
   // The press that may become a hold: where it began, in which month, and for how many
-  // updates it has stayed within kHoldRadius; -1 once it cannot become one.
+  // updates it has stayed within the tolerance; -1 once it cannot become one. Where the
+  // calendar stood then, for the swipe's distances.
   float press_x_ = 0;
   float press_y_ = 0;
+  float drag_x_ = 0;
+  float drag_y_ = 0;
   int press_year_ = 0;
   int press_month_ = 0;
   int hold_frames_ = -1;

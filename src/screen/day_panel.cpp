@@ -247,6 +247,12 @@ void DayPanel::close() {
   calendar_file_request_ = 0;
 }
 
+void DayPanel::cancel() {
+  pressed_outside_ = false;
+  close_.reset();
+  calendar_file_.reset();
+}
+
 void DayPanel::press(float x, float y) {
   place_buttons();
   close_.press(x, y);

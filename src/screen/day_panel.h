@@ -55,6 +55,7 @@ class DayPanel final : public Overlay {
   bool is_open() const override { return open_; }
   void press(float x, float y) override;
   void release(float x, float y) override;
+  void cancel() override;
   void draw(Canvas& canvas) override;
 
   const DayPanelContent& content() const { return content_; }

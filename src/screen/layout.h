@@ -211,6 +211,43 @@ constexpr Layout layout_for_area(int w, int h) {
   return portrait_layout(height);
 }
 
+// Distances that belong to the finger are in screen px (CSS px on the page, the window's
+// pixels on a desktop), the same on every device; the objects turn them into canvas px with
+// the scale the platform reports (Scene::set_screen_scale, ScreenContext).
+//
+// The swipe's canvas distances were first tuned on a phone of 844 x 390 CSS px held
+// sideways, where the landscape canvas letterboxes to the phone's height. Its scale is the
+// default where no platform sets one (headless, tests, benchmarks): there every landscape
+// swipe is the same number of canvas px as ever.
+inline constexpr float kReferencePhoneWidth = 844;
+inline constexpr float kReferencePhoneHeight = 390;
+static_assert(kReferencePhoneWidth / kReferencePhoneHeight >
+              static_cast<float>(kCanvasWidth) / static_cast<float>(kCanvasHeight));
+inline constexpr float kReferenceCanvasPxPerScreenPx =
+    static_cast<float>(kCanvasHeight) / kReferencePhoneHeight;  // 2.77
+
+// How far a held press may wander and still open its day, in screen px.
+inline constexpr float kHoldTolerance = 10;
+
+// The swipe on the grid's position, in canvas px of the reference phone: 150 sideways; 380
+// down and 220 up from the rest, which is 300 either way from where the first drag after
+// start begins (the calendar's start place, 80 below its rest).
+inline constexpr float kSwipeSidewaysAtReference = 150;
+inline constexpr float kSwipeDownAtReference = 380;
+inline constexpr float kSwipeUpAtReference = 220;
+inline constexpr float kSwipeFirstDragAtReference =
+    kLandscape.org_y + kSwipeDownAtReference - kLandscape.calendar_start_y;
+static_assert(kSwipeFirstDragAtReference == 300 &&
+              kLandscape.org_y - kSwipeUpAtReference ==
+                  kLandscape.calendar_start_y - kSwipeFirstDragAtReference);
+
+// The same in screen px, as a finger moves on every device: sideways 54; up or down 108 on
+// the first drag, 79 up and 137 down on later ones.
+inline constexpr float kSwipeSideways = kSwipeSidewaysAtReference / kReferenceCanvasPxPerScreenPx;
+inline constexpr float kSwipeFirstDrag = kSwipeFirstDragAtReference / kReferenceCanvasPxPerScreenPx;
+inline constexpr float kSwipeUp = kSwipeUpAtReference / kReferenceCanvasPxPerScreenPx;
+inline constexpr float kSwipeDown = kSwipeDownAtReference / kReferenceCanvasPxPerScreenPx;
+
 inline constexpr Rgb kHoliday = 0xFF0000;  // C_Holiday
 inline constexpr Rgb kYellow = 0xFFFF00;
 inline constexpr Rgb kSilver = 0xC0C0C0;

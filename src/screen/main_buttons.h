@@ -47,6 +47,8 @@ class ExitButton final : public ScreenObject {
   void update() override;
   void draw(Canvas& canvas) override;
   void press(float, float) override { press_ = 1; }
+  // A press whose touch is cancelled before the app ends does not end it.
+  void cancel() override { press_ = countdown = 0; }
   Rect bounds() const override { return image_rect(Image::button, x, y); }
 
   float x = 0, y = 0;

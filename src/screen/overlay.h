@@ -17,6 +17,8 @@ class Overlay {
   virtual void close() = 0;
   virtual void press(float x, float y) = 0;
   virtual void release(float x, float y) = 0;
+  // The touch in progress ended with no effect: no button of it fires.
+  virtual void cancel() {}
   virtual void draw(Canvas& canvas) = 0;
   // Whether an event of this kind closes it from outside (scripts, a platform's own button).
   virtual bool closed_by(InputEvent::Kind) const { return false; }

@@ -24,6 +24,8 @@ struct ScreenContext {
   System& system;
   // Where things stand now; the scene's, which a resize may replace between frames.
   const Layout* layout = &layout::kLandscape;
+  // Canvas px per screen px (CSS px on the page): what a finger's distance is on the canvas.
+  float canvas_px_per_screen_px = layout::kReferenceCanvasPxPerScreenPx;
 };
 
 // The device's current year and month become the displayed ones.
@@ -54,6 +56,9 @@ class ScreenObject {
   virtual void draw(Canvas&) {}
   virtual void press(float /*x*/, float /*y*/) {}
   virtual void release(float /*x*/, float /*y*/) {}
+  // The touch in progress ended with no effect (a second finger, the platform took it): to
+  // every object, under the pointer or not.
+  virtual void cancel() {}
   // Where its image lies: presses and releases over it reach it.
   virtual Rect bounds() const = 0;
 };

@@ -116,6 +116,7 @@ TEST_F(RenderTest, AMalformedEventLineStopsTheRunWithItsNumber) {
       {"0 key sideways\n", "line 1"},
       {"0 press 1 1\n0 wheel 0\n", "line 2"},
       {"0 wheel x\n", "line 1"},
+      {"0 press 1 1\n1 cancel 1 1\n", "line 2"},
   };
   for (const auto& [text, where] : cases) {
     SCOPED_TRACE(text);
@@ -167,6 +168,13 @@ TEST_F(RenderTest, AHeldPressOpensTheDayPanelAndItsButtonSavesTheYear) {
   ASSERT_EQ(lines.size(), 2u) << saved.out;
   EXPECT_EQ(lines[0].rfind("61 save myanmar-holidays-2020.ics text/calendar ", 0), 0u) << lines[0];
   EXPECT_EQ(last_field(saved), "Details=2020-04-07");
+
+  // A second finger on the tenth frame of the hold: no panel.
+  const RenderRun cancelled =
+      render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off", "--state", "--frames",
+              "60", "--events", events("10 press 685 395\n20 cancel\n")});
+  ASSERT_EQ(cancelled.status, 0) << cancelled.err;
+  EXPECT_EQ(last_field(cancelled), "Details=-");
 
   const RenderRun right = render({path("x.png"), "--at", "2020-04-15T03:00:00Z", "--ads", "off",
                                   "--state", "--events", events("5 right-click 10 395\n")});

@@ -164,7 +164,7 @@ TEST(DayPanel, AHeldPressOpensItsDayOnBothFaces) {
     const Point fifth = day_point(3, 5);  // a Sunday, left of the panel
     h.hold(fifth, kHoldFrames - 1);
     EXPECT_FALSE(h.open());
-    h.frame({move(fifth.x + 14, fifth.y - 14)});  // within 20 px
+    h.frame({move(fifth.x + 14, fifth.y - 14)});  // within the tolerance
     ASSERT_TRUE(h.open());
     EXPECT_EQ(h.date(), "2020-4-5");
     EXPECT_EQ(h.state().Page, page);
@@ -189,9 +189,11 @@ TEST(DayPanel, TapsDragsAndOtherPressesNeverOpenIt) {
   };
   const Point p = day_point(3, 15);
   const Point empty = day_point(3, 0);  // the Tuesday before the 1st
+  // Just past the hold's tolerance at the default scale, in canvas px.
+  const float kPastTolerance = layout::kHoldTolerance * layout::kReferenceCanvasPxPerScreenPx + 1;
   std::vector<std::vector<InputEvent>> tap = {{press(p.x, p.y)}, {}, {}, {release(p.x, p.y)}};
   std::vector<std::vector<InputEvent>> wobble = {
-      {press(p.x, p.y)}, {move(p.x + 21, p.y)}, {move(p.x, p.y)}};
+      {press(p.x, p.y)}, {move(p.x + kPastTolerance, p.y)}, {move(p.x, p.y)}};
   std::vector<std::vector<InputEvent>> swipe = {
       {press(p.x, p.y)}, {move(p.x - 150, p.y)}, {move(p.x, p.y)}};
   std::vector<std::vector<InputEvent>> on_empty = {{press(empty.x, empty.y)}};

@@ -29,6 +29,9 @@ inline InputEvent release(float x, float y) {
 inline InputEvent move(float x, float y) {
   return {InputEvent::kMove, x, y};
 }
+inline InputEvent cancel() {
+  return {InputEvent::kCancel};
+}
 inline InputEvent back_down() {
   return {InputEvent::kBackDown};
 }
