@@ -115,7 +115,55 @@ void append_numbers(std::string& out, std::initializer_list<float> values) {
   out += ']';
 }
 
+struct ControlWords {
+  std::string_view name, english;
+};
+
+// English for the controls that have no Burmese text of their own.
+constexpr std::array<ControlWords, 4> kControlWords = {{
+    {"today", "Today"},
+    {"exit", "Exit"},
+    {"hundred-years", "Hundred years"},
+    {"close", "Close"},
+}};
+
 }  // namespace
+
+std::string control_label(std::string_view name, Lang lang, int page) {
+  if (name == "page-toggle") {
+    if (page == 1) return "Myanmar calendar";
+    const std::string_view yatyaza = omen_tables::kOmen[1].GB, pyathada = omen_tables::kOmen[2].GB;
+    if (lang == Lang::en) return "Yatyaza/Pyathada";
+    return std::string(unicode(yatyaza)) + "/" + std::string(unicode(pyathada));
+  }
+  for (const ControlWords& w : kControlWords) {
+    if (w.name == name) return std::string(w.english);
+  }
+  std::string spelled(name);
+  for (char& c : spelled) {
+    if (c == '-') c = ' ';
+  }
+  return spelled;
+}
+
+std::vector<AccessibleControl> main_screen_controls(const Scene& scene, bool covered) {
+  std::vector<AccessibleControl> out;
+  if (covered) return out;
+  const Layout& l = scene.layout();
+  const SharedState& s = scene.state();
+  const auto add = [&](std::string_view name, Image image, Spot at) {
+    out.push_back({name, control_label(name, s.lang, s.Page), image_rect(image, at.x, at.y)});
+  };
+  if (s.YY100 != kPickerHidden) {
+    add("hundred-years", Image::button, l.hundred_years);
+    return out;
+  }
+  add("page-toggle", Image::wide_button, l.page_toggle);
+  add("today", Image::button, l.today);
+  add("hundred-years", Image::button, l.hundred_years);
+  add("exit", Image::button, l.exit);
+  return out;
+}
 
 std::string accessible_title(const AccessibleView& view) {
   const CalendarMonth& c = *view.month;

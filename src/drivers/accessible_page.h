@@ -3,7 +3,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/scene.h"
 #include "month/calendar_month.h"
 #include "month/language.h"
 #include "platform/clock.h"
@@ -16,9 +18,17 @@ namespace myancal {
 // says for it, and its hit area in canvas pixels.
 struct AccessibleControl {
   std::string_view name;
-  std::string_view label;
+  std::string label;
   Rect area;
 };
+
+// What a screen reader says for the control `name` in `lang`; `page` is the face shown, which
+// the page toggle names the other of. A name it does not know is said as it is spelled.
+std::string control_label(std::string_view name, Lang lang, int page);
+
+// The controls of the main screen that can be pressed now, in the order a reader meets them;
+// none while `covered` (an overlay is open), only the hundred-years button while the picker is.
+std::vector<AccessibleControl> main_screen_controls(const Scene& scene, bool covered);
 
 // What the page's mirror shows; it is written again only when one of these changes.
 struct AccessibleView {

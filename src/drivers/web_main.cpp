@@ -56,6 +56,8 @@ struct MirrorKey {
   int today_year = 0, today_month = 0, today_day = 0;
   bool portrait = false;
   float height = 0;
+  bool picker = false;   // the hundred-years picker is open
+  bool covered = false;  // an overlay is: the day panel, the dialog or an interstitial
   bool operator==(const MirrorKey&) const = default;
 };
 
@@ -99,8 +101,19 @@ class WebApp final : public FrameSteps {
     const SharedState& s = app_.scene().state();
     const LocalDate today = clock_.local_today();
     const Layout& l = app_.scene().layout();
-    return {s.D_Year,    s.D_Month, s.Page,     s.lang,  today.year,
-            today.month, today.day, l.portrait, l.height};
+    const bool covered = app_.scene().day_panel().is_open() || app_.dialog().is_open() ||
+                         app_.simulated_ads().is_open();
+    return {.year = s.D_Year,
+            .month = s.D_Month,
+            .page = s.Page,
+            .lang = s.lang,
+            .today_year = today.year,
+            .today_month = today.month,
+            .today_day = today.day,
+            .portrait = l.portrait,
+            .height = l.height,
+            .picker = s.YY100 != kPickerHidden,
+            .covered = covered};
   }
 
   // A few numbers compared a frame; the text is made only when they change.
@@ -115,6 +128,7 @@ class WebApp final : public FrameSteps {
                               .lang = key.lang,
                               .today = {key.today_year, key.today_month, key.today_day},
                               .layout = &app_.scene().layout()};
+    controls_ = main_screen_controls(app_.scene(), key.covered);
     mirror_.show(accessible_page_json(view, controls_));
   }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "support/scene_harness.h"
 
 namespace myancal {
 namespace {
@@ -160,6 +163,71 @@ TEST(AccessiblePage, JsonHoldsTheMonthsRowsTodayAndControls) {
   EXPECT_EQ(count(accessible_page_json(may.view, {}), "\"today\":true"), 0u);
   // 1 May 2020 is a Friday: 5 + 31 cells need six rows.
   EXPECT_EQ(count(accessible_page_json(may.view, {}), "{\"cell\":"), 42u);
+}
+
+TEST(AccessiblePage, ControlLabelsInTheLanguageAndFace) {
+  struct Case {
+    const char* name;
+    std::string_view control;
+    Lang lang;
+    int page;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"toggle to the omens", "page-toggle", Lang::en, 0, "Yatyaza/Pyathada"},
+      {"toggle to the omens, Burmese", "page-toggle", Lang::my, 0,
+       "\u101B\u1000\u103A\u101B\u102C\u1007\u102C/\u1015\u103C\u103F\u1012\u102B\u1038"},
+      {"toggle back", "page-toggle", Lang::en, 1, "Myanmar calendar"},
+      {"today", "today", Lang::my, 0, "Today"},
+      {"exit", "exit", Lang::en, 1, "Exit"},
+      {"hundred years", "hundred-years", Lang::en, 0, "Hundred years"},
+      {"a name without words of its own", "more-app", Lang::en, 0, "more app"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(control_label(c.control, c.lang, c.page), c.expected) << c.name;
+  }
+}
+
+// A tap on the middle of each control the mirror offers does what that control does.
+TEST(AccessiblePage, EachMainControlIsWhereATapPressesIt) {
+  using testing::SceneHarness;
+  struct Case {
+    std::string_view name;
+    std::function<bool(const SceneHarness&)> pressed;
+  };
+  const Case cases[] = {
+      {"page-toggle", [](const SceneHarness& h) { return h.scene->state().Page == 1; }},
+      {"today", [](const SceneHarness& h) { return h.scene->state().D_Month == 4; }},
+      {"hundred-years", [](const SceneHarness& h) { return h.scene->state().YY100 == 0; }},
+      {"exit", [](const SceneHarness& h) { return h.app->quit_requested(); }},
+  };
+  for (const Case& c : cases) {
+    SceneHarness h;
+    h.frame({testing::key(Key::right)});  // May: Today has somewhere to go
+    const auto controls = main_screen_controls(*h.scene, false);
+    ASSERT_EQ(controls.size(), 4u);
+    const AccessibleControl* control = nullptr;
+    for (const AccessibleControl& k : controls) {
+      if (k.name == c.name) control = &k;
+    }
+    ASSERT_NE(control, nullptr) << c.name;
+    const float x = control->area.x + control->area.w / 2,
+                y = control->area.y + control->area.h / 2;
+    h.frame({testing::press(x, y), testing::release(x, y)});
+    h.frames(4);
+    EXPECT_TRUE(c.pressed(h)) << c.name;
+  }
+}
+
+TEST(AccessiblePage, WhatIsOpenLimitsTheControls) {
+  testing::SceneHarness h;
+  h.frame();
+  EXPECT_TRUE(main_screen_controls(*h.scene, true).empty());
+  h.scene->hundred_year_button().toggle_picker();
+  h.frame();
+  const auto picker = main_screen_controls(*h.scene, false);
+  ASSERT_EQ(picker.size(), 1u);
+  EXPECT_EQ(picker[0].name, "hundred-years");
 }
 
 }  // namespace

@@ -201,6 +201,65 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
     await context.close();
   });
 
+test('Tab reaches the controls in reading order; Enter and Space press them', async () => {
+  const { context, page } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  const state = () => page.evaluate(() => window.myancal.state());
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e && e.tagName === 'BUTTON' ? e.dataset.control : null;
+  });
+  const order = [];
+  for (let i = 0; i < 4; i++) {
+    await page.keyboard.press('Tab');
+    order.push(await focused());
+  }
+  // Left to right along the button row of the landscape canvas.
+  assert.deepEqual(order, ['page-toggle', 'today', 'hundred-years', 'exit']);
+  const names = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
+    .map((b) => b.textContent));
+  assert.equal(names[1], 'Today');
+  assert.ok(names.every((name) => name.trim() !== ''), `a button without a name: ${names}`);
+
+  // The page toggle, focused: Enter turns the face, and the button keeps its focus and
+  // names the other face.
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), 'page-toggle');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.myancal.state().Page === 1, null, { timeout: 5000 });
+  await page.waitForFunction(() => document.activeElement.textContent === 'Myanmar calendar',
+    null, { timeout: 5000 });
+  await page.screenshot({ path: path.join(shots, 'a11y-02-focused-page-toggle.png') });
+  await page.keyboard.press(' ');
+  await page.waitForFunction(() => window.myancal.state().Page === 0, null, { timeout: 5000 });
+  assert.equal(await focused(), 'page-toggle');
+
+  // Today, after a step away, comes back to April.
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => window.myancal.state().D_Month === 5, null, { timeout: 5000 });
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'today');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.myancal.state().D_Month === 4, null, { timeout: 5000 });
+  const s = await state();
+  assert.equal(s.Page, 0, 'Enter on Today pressed something else too');
+
+  // The picker open, only its button is offered: it closes it again.
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'hundred-years');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.myancal.state().YY100 === 0, null, { timeout: 5000 });
+  await page.waitForFunction(() => document.querySelectorAll('#mirror button').length === 1,
+    null, { timeout: 5000 });
+  assert.equal(await focused(), 'hundred-years');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.myancal.state().YY100 === 3000, null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.myancalMirror.press('no-such-control')), false);
+  await context.close();
+});
+
 test('Lighthouse scores the page\'s accessibility at least 95', { timeout: 90000 }, async () => {
   const chrome = await chromeLauncher.launch({
     chromePath: executablePath,

@@ -101,10 +101,14 @@ var myancalMirror = (function() {
   }
 
   function showControls(d) {
-    var seen = new Set();
+    var wanted = new Set(d.controls.map(function (c) { return c.name; }));
+    buttons.forEach(function (b, name) {
+      if (wanted.has(name)) return;
+      b.remove();
+      buttons.delete(name);
+    });
     var previous = null;
-    ordered(d.controls).forEach(function(c) {
-      var index = d.controls.indexOf(c);
+    ordered(d.controls).forEach(function (c) {
       var b = buttons.get(c.name);
       if (!b) {
         b = element('button', 'mirror-button');
@@ -112,22 +116,24 @@ var myancalMirror = (function() {
         b.dataset.control = c.name;
         // Enter, Space and a screen reader's activation all come as a click; a pointer never
         // does, as the layer lets pointers through to the canvas.
-        b.addEventListener('click', function() { press(Number(b.dataset.index)); });
+        b.addEventListener('click', function () { press(Number(b.dataset.index)); });
         buttons.set(c.name, b);
       }
-      b.dataset.index = index;
+      b.dataset.index = d.controls.indexOf(c);
       b.textContent = c.label;
       place(b, c.area[0], c.area[1], c.area[2], c.area[3]);
-      // In place when already in order, so that a focused button keeps its focus.
+      // A moved element loses its focus: the focused button stays, the others move round it.
       var at = previous ? previous.nextSibling : controls.firstChild;
-      if (at !== b) controls.insertBefore(b, at);
+      if (b.parentNode !== controls || b !== document.activeElement) {
+        if (at !== b) controls.insertBefore(b, at);
+      } else {
+        while (at !== b) {
+          var next = at.nextSibling;
+          controls.appendChild(at);
+          at = next;
+        }
+      }
       previous = b;
-      seen.add(c.name);
-    });
-    buttons.forEach(function(b, name) {
-      if (seen.has(name)) return;
-      b.remove();
-      buttons.delete(name);
     });
   }
 
