@@ -31,6 +31,7 @@ Scene::Scene(Clock& clock, System& system, AdNetwork& ads, GuiLayer& gui,
   page_toggle_ = add<PageToggle>(ctx_);
   today_ = add<TodayButton>(ctx_);
   add<ExitButton>(ctx_);
+  language_ = add<LanguageButton>(ctx_, settings.lang_chosen);
   hundred_ = add<HundredYearButton>(ctx_);
   for (const PickerElement::Role role :
        {PickerElement::kMask, PickerElement::kYearCaption, PickerElement::kMonthCaption,

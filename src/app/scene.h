@@ -29,6 +29,8 @@ struct SceneSettings {
   // The announced and estimated days over the rule holidays; none: the built-in ones. It
   // outlives the scene.
   const HolidayDays* holidays = nullptr;
+  // Hears of each press of the language button, to keep the choice for the next run.
+  LanguageButton::Chosen lang_chosen = {};
 };
 
 // Creates the screen objects in their fixed order, owns the shared state, and runs a frame.
@@ -73,12 +75,15 @@ class Scene final : private OverlayStack::Screen {
 
   // As one press of the page toggle.
   void toggle_page() { page_toggle_->toggle(); }
+  // As one press of the language button.
+  void switch_language() { language_->switch_language(); }
 
   SharedState& state() { return state_; }
   const SharedState& state() const { return state_; }
   const Pointer& pointer() const { return pointer_; }
   CalendarObject& calendar() { return *calendar_; }
   PageToggle& page_toggle() { return *page_toggle_; }
+  const LanguageButton& language_button() const { return *language_; }
   HundredYearButton& hundred_year_button() { return *hundred_; }
   const HundredYearButton& hundred_year_button() const { return *hundred_; }
   LinkButton& more_app() { return *more_app_; }
@@ -117,6 +122,7 @@ class Scene final : private OverlayStack::Screen {
   CalendarObject* calendar_;
   PageToggle* page_toggle_;
   TodayButton* today_;
+  LanguageButton* language_;
   HundredYearButton* hundred_;
   LinkButton* more_app_;
   LinkButton* facebook_;

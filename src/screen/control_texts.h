@@ -10,6 +10,10 @@ inline constexpr std::string_view kToOmenFace = "ရက္ရာဇာ/ျပႆ
 inline constexpr std::string_view kToCalendarFace = "ျမန္မာ ျပကၡဒိန္";
 inline constexpr std::string_view kToday = "Today ";
 inline constexpr std::string_view kExit = "Exit";
+// The language button names the language the next press brings up, in that language.
+inline constexpr std::string_view kToEnglish = "English";
+inline constexpr std::string_view kToBurmese = "ျမန္မာ";
+static_assert(kToCalendarFace.starts_with(kToBurmese));
 inline constexpr std::string_view kHundredYears = "ႏွစ္တစ္ရာ";
 
 inline constexpr std::string_view kGregorianYear = "ခရစ္ႏွစ္ -";

@@ -55,6 +55,10 @@ struct Layout {
   Spot today{990, 860};
   Spot hundred_years{1230, 860};
   Spot exit{1690, 860};
+  Spot language{1460, 860};  // between the picker's button and Exit
+  // How far above its image a press of the language button still counts; its reach, at
+  // least kMinHitSide tall, hangs below from there (here: clear of the grid's rows above).
+  float language_reach_above = 10;
   float link_x = 1690;
   float link_raised_y = 992;
   float link_parked_y = 1300;  // out of sight
@@ -121,6 +125,9 @@ struct Layout {
 
 namespace layout {
 
+// The least width and height of what a finger presses, in canvas pixels.
+inline constexpr float kMinHitSide = 132;
+
 inline constexpr Layout kLandscape{};
 
 static_assert(kLandscape.cell_at(0, 200) == 0 && kLandscape.cell_at(1917, 849) == 34 &&
@@ -169,6 +176,10 @@ constexpr Layout portrait_layout(float height) {
   l.page_toggle = {60, h - 270};
   l.link_x = 820;
   l.link_raised_y = h - 260;
+  // Between the page toggle and the link buttons; its reach clears the picker's button above
+  // (grown to a finger's size) and the banner's band below.
+  l.language = {540, l.link_raised_y};
+  l.language_reach_above = 24;
   l.link_parked_y = l.link_raised_y + 308;  // as far below as in landscape: the same rise
   l.banner_band_top = h - 150;
   l.last_row_right = 0;  // the grid lies wholly above the band

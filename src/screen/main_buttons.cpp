@@ -1,5 +1,8 @@
 #include "screen/main_buttons.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "screen/control_texts.h"
 #include "screen/layout.h"
 
@@ -74,6 +77,35 @@ void ExitButton::update() {
 
 void ExitButton::draw(Canvas& canvas) {
   draw_label_button(canvas, x, y, texts::kExit, 0xFF0000);
+}
+
+LanguageButton::LanguageButton(ScreenContext& ctx, Chosen chosen)
+    : x(ctx.layout->language.x), y(ctx.layout->language.y), ctx_(ctx), chosen_(std::move(chosen)) {}
+
+void LanguageButton::update() {
+  x = ctx_.layout->language.x;
+  y = ctx_.layout->language.y;
+}
+
+void LanguageButton::switch_language() {
+  Lang& lang = ctx_.state.lang;
+  lang = lang == Lang::my ? Lang::en : Lang::my;
+  if (chosen_) chosen_(lang);
+}
+
+std::string_view LanguageButton::label() const {
+  return ctx_.state.lang == Lang::my ? texts::kToEnglish : texts::kToBurmese;
+}
+
+Rect LanguageButton::bounds() const {
+  const Rect image = image_rect(Image::button, x, y);
+  const float w = std::max(image.w, layout::kMinHitSide);
+  const float h = std::max(image.h, layout::kMinHitSide);
+  return {image.x - (w - image.w) / 2, image.y - ctx_.layout->language_reach_above, w, h};
+}
+
+void LanguageButton::draw(Canvas& canvas) {
+  draw_label_button(canvas, x, y, label(), 0x80C0FF);
 }
 
 }  // namespace myancal

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include "month/language.h"
 #include "screen/screen_object.h"
 
 namespace myancal {
@@ -57,6 +59,27 @@ class ExitButton final : public ScreenObject {
 
  private:
   ScreenContext& ctx_;
+};
+
+// Switches every text between Burmese and English at once; its label names the other
+// language. Whoever keeps the choice across runs hears of each switch.
+class LanguageButton final : public ScreenObject {
+ public:
+  using Chosen = std::function<void(Lang)>;
+  LanguageButton(ScreenContext& ctx, Chosen chosen);
+  void update() override;
+  void draw(Canvas& canvas) override;
+  void press(float, float) override { switch_language(); }
+  void switch_language();
+  std::string_view label() const;
+  // Its image grown to a finger's size, reaching the layout's distance above it.
+  Rect bounds() const override;
+
+  float x = 0, y = 0;
+
+ private:
+  ScreenContext& ctx_;
+  Chosen chosen_;
 };
 
 // A black translucent button with a centred label, as Today, Exit and the others draw.

@@ -216,6 +216,35 @@ TEST_F(RenderTest, TheLanguageOptionReachesTheState) {
   }
 }
 
+struct LanguagePressCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* events;
+  const char* lang;  // the state report's field
+};
+
+// The language button at (1460, 860) landscape, (540, 1660) on a 1080 x 1920 canvas.
+TEST_F(RenderTest, TheLanguageButtonSwitchesTheStateReportsLang) {
+  const LanguagePressCase cases[] = {
+      {"no press", {}, "", "Lang=my"},
+      {"one press", {}, "1 press 1560 890\n1 release 1560 890\n", "Lang=en"},
+      {"two presses", {}, "1 press 1560 890\n1 release 1560 890\n3 press 1560 890\n", "Lang=my"},
+      {"in the gap beside it", {}, "1 press 1445 890\n1 release 1445 890\n", "Lang=my"},
+      {"upright", {"--size", "1080x1920"}, "1 press 640 1690\n1 release 640 1690\n", "Lang=en"},
+      {"from --lang en", {"--lang", "en"}, "1 press 1560 890\n1 release 1560 890\n", "Lang=my"},
+  };
+  for (const LanguagePressCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {path("x.png"), "--ads", "off",      "--state",
+                                     "--frames",    "5",     "--events", events(c.events)};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const RenderRun r = render(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string last = r.lines().empty() ? "" : r.lines().back();
+    EXPECT_NE(last.find(std::string(" ") + c.lang + " "), std::string::npos) << last;
+  }
+}
+
 TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
   const std::string png = path("quit.png");
   RenderRun r = render({png, "--state", "--frames", "50", "--events", events("0 back down\n")});

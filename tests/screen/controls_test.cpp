@@ -48,6 +48,79 @@ TEST(TodayButton, GoesToTheDevicesMonthWithoutALimitAndAsksForAnAd) {
   EXPECT_EQ(h.ads.calls.back(), "load_interstitial");
 }
 
+// The label the language button shows now, drawn where its layout puts it.
+std::string language_label(SceneHarness& h, const Layout& l) {
+  const auto found = h.canvas.texts_at(l.language.x + 100, l.language.y + 7);
+  return found.size() == 1 ? std::string(h.canvas.text(found[0]))
+                           : "(" + std::to_string(found.size()) + " texts)";
+}
+
+TEST(LanguageButton, EachPressSwitchesAtOnceInBothLayoutsAndItsLabelNamesTheOther) {
+  const std::string kBurmese = "ျမန္မာ";  // as the calendar face's button spells it
+  for (const Layout& l :
+       {layout::kLandscape, layout::portrait_layout(1620), layout::portrait_layout(2560)}) {
+    SCOPED_TRACE(l.height);
+    SceneHarness h;
+    h.scene->set_layout(l);
+    h.frame();
+    EXPECT_EQ(h.state().lang, Lang::my);
+    EXPECT_EQ(language_label(h, l), "English");
+    // Under its image, inside the finger's reach: it counts.
+    const float x = l.language.x + 100, y = l.language.y + 100;
+    h.frame({press(x, y)});
+    EXPECT_EQ(h.state().lang, Lang::en);
+    EXPECT_EQ(language_label(h, l), kBurmese);  // in the frame of the press
+    h.frame({release(x, y)});
+    h.frame({press(x, y), release(x, y)});
+    EXPECT_EQ(h.state().lang, Lang::my);
+    EXPECT_EQ(language_label(h, l), "English");
+    EXPECT_EQ(h.langs_chosen, (std::vector<Lang>{Lang::en, Lang::my}));
+  }
+}
+
+struct CoveredCase {
+  const char* name;
+  void (*open)(SceneHarness&);
+  Lang after_press;
+};
+
+// Under the day panel, the dialog or an interstitial the press never reaches the button; the
+// picker lies over the grid only, and the buttons beside it answer as Today does.
+TEST(LanguageButton, AnOpenOverlayTakesThePressThePickerDoesNot) {
+  const CoveredCase cases[] = {
+      {"nothing open", [](SceneHarness&) {}, Lang::en},
+      {"the day panel",
+       [](SceneHarness& h) {
+         h.frame({{InputEvent::kRightClick, layout::kLandscape.cell_x(10) + 60,
+                   layout::kLandscape.cell_y(10) + 60}});
+         ASSERT_TRUE(h.scene->day_panel().is_open());
+       },
+       Lang::my},
+      {"the dialog",
+       [](SceneHarness& h) {
+         h.app->dialog().open("x");
+         h.frame();
+       },
+       Lang::my},
+      {"the picker",
+       [](SceneHarness& h) {
+         h.scene->hundred_year_button().toggle_picker();
+         h.frame();
+         ASSERT_EQ(h.state().YY100, 0);
+       },
+       Lang::en},
+  };
+  for (const CoveredCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneHarness h;
+    c.open(h);
+    const Spot at = layout::kLandscape.language;
+    h.frame({press(at.x + 100, at.y + 30), release(at.x + 100, at.y + 30)});
+    EXPECT_EQ(h.state().lang, c.after_press);
+    EXPECT_EQ(h.langs_chosen.size(), c.after_press == Lang::en ? 1u : 0u);
+  }
+}
+
 struct QuitCase {
   const char* name;
   std::vector<int> exit_press_frames;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "support/scene_harness.h"
 
 namespace myancal {
@@ -59,6 +62,50 @@ TEST(Layout, UprightButtonsLieOnTheCanvasApartAndAboveTheBanner) {
     }
     EXPECT_LT(l.cell_y(kGridCells - 1) + l.cell_h, l.list_top) << h;
     EXPECT_EQ(l.cell_at(l.width - 2, l.org_y + 1), 6) << h;
+  }
+}
+
+bool apart(const Rect& a, const Rect& b) {
+  return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+}
+
+// The language button is a finger's size, on the canvas, off the grid and the month's list,
+// and clear of every other button, each grown to a finger's size as well.
+TEST(Layout, TheLanguageButtonCollidesWithNothingInEitherLayout) {
+  for (const Layout& l : {layout::kLandscape, layout::portrait_layout(1620),
+                          layout::portrait_layout(1920), layout::portrait_layout(2560)}) {
+    SCOPED_TRACE(l.height);
+    SceneHarness h;
+    h.scene->set_layout(l);
+    h.frame();
+    const Rect lang = h.scene->language_button().bounds();
+    EXPECT_GE(lang.w, layout::kMinHitSide);
+    EXPECT_GE(lang.h, layout::kMinHitSide);
+    EXPECT_GE(lang.x, 0);
+    EXPECT_GE(lang.y, 0);
+    EXPECT_LE(lang.x + lang.w, l.width);
+    EXPECT_LE(lang.y + lang.h, l.height);
+    for (const auto& [px, py] : {std::pair{lang.x, lang.y}, std::pair{lang.x + lang.w - 1, lang.y},
+                                 std::pair{lang.x, lang.y + lang.h - 1},
+                                 std::pair{lang.x + lang.w - 1, lang.y + lang.h - 1}}) {
+      EXPECT_EQ(l.cell_at(px, py), -1) << px << "," << py;
+    }
+    if (l.portrait) {
+      EXPECT_GE(lang.y, l.list_bottom);
+      EXPECT_LE(lang.y + lang.h, l.banner_band_top);
+    }
+    const Rect others[] = {image_rect(Image::wide_button, l.page_toggle.x, l.page_toggle.y),
+                           image_rect(Image::button, l.today.x, l.today.y),
+                           image_rect(Image::button, l.hundred_years.x, l.hundred_years.y),
+                           image_rect(Image::button, l.exit.x, l.exit.y),
+                           image_rect(Image::button, l.link_x, l.link_raised_y)};
+    for (std::size_t i = 0; i < std::size(others); ++i) {
+      const Rect& o = others[i];
+      const float grow_w = std::max(0.0f, layout::kMinHitSide - o.w) / 2;
+      const float grow_h = std::max(0.0f, layout::kMinHitSide - o.h) / 2;
+      EXPECT_TRUE(apart(lang, {o.x - grow_w, o.y - grow_h, o.w + 2 * grow_w, o.h + 2 * grow_h}))
+          << i;
+    }
   }
 }
 

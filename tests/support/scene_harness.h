@@ -68,8 +68,10 @@ class SceneHarness {
   explicit SceneHarness(LocalDate today = {2020, 4, 15}) {
     clock.today = today;
     clock.now_ms = 1586919600000;  // 2020-04-15T03:00:00Z
+    SceneSettings settings = test_settings();
+    settings.lang_chosen = [this](Lang lang) { langs_chosen.push_back(lang); };
     app = std::make_unique<App>(clock, system, gui,
-                                AppOptions{.ad_network = &ads, .settings = test_settings()});
+                                AppOptions{.ad_network = &ads, .settings = settings});
     scene = &app->scene();
   }
 
@@ -94,6 +96,7 @@ class SceneHarness {
   Scene* scene;  // the app's
   Stepper stepper;
   int frames_run = 0;
+  std::vector<Lang> langs_chosen;  // what the language button handed on, press by press
 };
 
 }  // namespace myancal::testing
