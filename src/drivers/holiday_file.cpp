@@ -6,26 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drivers/settings_file.h"
 #include "drivers/text_file.h"
 
 namespace myancal {
-namespace {
-
-std::string env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-}  // namespace
 
 std::string user_holiday_file_path() {
-  std::string config = env("XDG_CONFIG_HOME");
-  if (config.empty() || config[0] != '/') {
-    const std::string home = env("HOME");
-    if (home.empty()) return "";
-    config = home + "/.config";
-  }
-  return config + "/myancal/holidays.tsv";
+  const std::string folder = user_config_folder();
+  return folder.empty() ? "" : folder + "/holidays.tsv";
 }
 
 std::optional<HolidayDays> load_holiday_file(const std::string& path, bool regular_only,

@@ -16,6 +16,7 @@
 #include "platform/web/web_loop.h"
 #include "platform/web/web_mirror.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_storage.h"
 #include "platform/web/web_system.h"
 
 namespace myancal {
@@ -25,10 +26,12 @@ struct PageOptions {
   std::optional<std::int64_t> at_ms;
   int page = 0;
   bool ads_off = false;
+  std::optional<Lang> lang;  // for this visit, over the stored choice
 };
 
-// ?at=YYYY-MM-DDTHH:MM:SSZ&page=0|1&ads=off, read as the command line reads --at, --page and
-// --ads. A bad value is left at its default and named in one warning; the page always opens.
+// ?at=YYYY-MM-DDTHH:MM:SSZ&page=0|1&ads=off&lang=my|en, read as the command line reads --at,
+// --page, --ads and --lang. A bad value is left at its default and named in one warning; the
+// page always opens.
 PageOptions read_options() {
   PageOptions o;
   std::string bad;
@@ -45,8 +48,25 @@ PageOptions read_options() {
   read("at", read_instant, o.at_ms);
   read("page", read_page, o.page);
   read("ads", read_ads_off, o.ads_off);
+  read("lang", read_lang, o.lang);
   if (!bad.empty()) WebPage::warn("myancal: ignoring " + bad + "; showing the defaults");
   return o;
+}
+
+// The language the user chose on an earlier visit, kept by the browser.
+constexpr const char* kLangKey = "myancal.lang";
+
+// The address's language, else the stored one, else Burmese; each press of the language button
+// is stored, where the browser lets the page store anything.
+AppOptions app_options(const PageOptions& o) {
+  const std::optional<std::string> stored = web_storage::get(kLangKey);
+  const std::optional<Lang> kept = stored ? parse_lang(*stored) : std::nullopt;
+  AppOptions a{
+      .page = o.page, .ads_off = o.ads_off, .lang = o.lang.value_or(kept.value_or(Lang::my))};
+  a.settings.lang_chosen = [](Lang lang) {
+    web_storage::set(kLangKey, std::string(lang_code(lang)));
+  };
+  return a;
 }
 
 // What the page's mirror for screen readers shows; it is written again when one changes.
@@ -67,7 +87,7 @@ class WebApp final : public FrameSteps {
  public:
   explicit WebApp(const PageOptions& o)
       : clock_(o.at_ms ? WebClock(*o.at_ms) : WebClock()),
-        app_(clock_, system_, gui_, {.page = o.page, .ads_off = o.ads_off}) {}
+        app_(clock_, system_, gui_, app_options(o)) {}
 
   void run() { loop_.run(*this); }
   const WebLoop& loop() const { return loop_; }

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "drivers/holiday_file.h"
 #include "drivers/option_values.h"
+#include "drivers/settings_file.h"
 #include "platform/draw_list.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -65,8 +66,11 @@ int run_window(const WindowOptions& o, const char* argv0, std::ostream& err) {
   SdlSystem system;
   DrawList frame(canvas.get());
   SdlGuiLayer gui(window.renderer(), window.window(), frame.gui());
-  AppOptions options{.ads_off = ads_off, .lang = o.lang.value_or(Lang::my)};
+  // --lang is for this run: it wins over the file, which only a press of the button rewrites.
+  KeptSettings kept(user_settings_path(), err);
+  AppOptions options{.ads_off = ads_off, .lang = o.lang.value_or(kept.settings().lang)};
   options.settings.holidays = &holidays;
+  options.settings.lang_chosen = [&kept](Lang lang) { kept.choose_lang(lang); };
   App app(clock, system, gui, options);
   SdlLoop(window, *canvas, frame).run(app);
   return 0;

@@ -69,7 +69,10 @@ class SceneHarness {
     clock.today = today;
     clock.now_ms = 1586919600000;  // 2020-04-15T03:00:00Z
     SceneSettings settings = test_settings();
-    settings.lang_chosen = [this](Lang lang) { langs_chosen.push_back(lang); };
+    settings.lang_chosen = [this](Lang lang) {
+      langs_chosen.push_back(lang);
+      if (on_lang_chosen) on_lang_chosen(lang);
+    };
     app = std::make_unique<App>(clock, system, gui,
                                 AppOptions{.ad_network = &ads, .settings = settings});
     scene = &app->scene();
@@ -96,7 +99,8 @@ class SceneHarness {
   Scene* scene;  // the app's
   Stepper stepper;
   int frames_run = 0;
-  std::vector<Lang> langs_chosen;  // what the language button handed on, press by press
+  std::vector<Lang> langs_chosen;         // what the language button handed on, press by press
+  LanguageButton::Chosen on_lang_chosen;  // hears of each press as well, when set
 };
 
 }  // namespace myancal::testing
