@@ -136,6 +136,9 @@ std::string control_label(std::string_view name, Lang lang, int page) {
     if (lang == Lang::en) return "Yatyaza/Pyathada";
     return std::string(unicode(yatyaza)) + "/" + std::string(unicode(pyathada));
   }
+  if (name == "language") {  // the language the next press brings up, in that language
+    return lang == Lang::my ? "English" : "\u1019\u103C\u1014\u103A\u1019\u102C";
+  }
   for (const ControlWords& w : kControlWords) {
     if (w.name == name) return std::string(w.english);
   }
@@ -161,6 +164,7 @@ std::vector<AccessibleControl> main_screen_controls(const Scene& scene, bool cov
   add("page-toggle", Image::wide_button, l.page_toggle);
   add("today", Image::button, l.today);
   add("hundred-years", Image::button, l.hundred_years);
+  add("language", Image::button, l.language);
   add("exit", Image::button, l.exit);
   return out;
 }

@@ -181,6 +181,9 @@ TEST(AccessiblePage, ControlLabelsInTheLanguageAndFace) {
       {"today", "today", Lang::my, 0, "Today"},
       {"exit", "exit", Lang::en, 1, "Exit"},
       {"hundred years", "hundred-years", Lang::en, 0, "Hundred years"},
+      {"language, while Burmese is shown", "language", Lang::my, 0, "English"},
+      {"language, while English is shown", "language", Lang::en, 1,
+       "\u1019\u103C\u1014\u103A\u1019\u102C"},
       {"a name without words of its own", "more-app", Lang::en, 0, "more app"},
   };
   for (const Case& c : cases) {
@@ -199,13 +202,14 @@ TEST(AccessiblePage, EachMainControlIsWhereATapPressesIt) {
       {"page-toggle", [](const SceneHarness& h) { return h.scene->state().Page == 1; }},
       {"today", [](const SceneHarness& h) { return h.scene->state().D_Month == 4; }},
       {"hundred-years", [](const SceneHarness& h) { return h.scene->state().YY100 == 0; }},
+      {"language", [](const SceneHarness& h) { return h.scene->state().lang == Lang::en; }},
       {"exit", [](const SceneHarness& h) { return h.app->quit_requested(); }},
   };
   for (const Case& c : cases) {
     SceneHarness h;
     h.frame({testing::key(Key::right)});  // May: Today has somewhere to go
     const auto controls = main_screen_controls(*h.scene, false);
-    ASSERT_EQ(controls.size(), 4u);
+    ASSERT_EQ(controls.size(), 5u);
     const AccessibleControl* control = nullptr;
     for (const AccessibleControl& k : controls) {
       if (k.name == c.name) control = &k;

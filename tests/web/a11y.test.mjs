@@ -210,12 +210,12 @@ test('Tab reaches the controls in reading order; Enter and Space press them', as
     return e && e.tagName === 'BUTTON' ? e.dataset.control : null;
   });
   const order = [];
-  for (let i = 0; i < 4; i++) {
+  for (let i = 0; i < 5; i++) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
   // Left to right along the button row of the landscape canvas.
-  assert.deepEqual(order, ['page-toggle', 'today', 'hundred-years', 'exit']);
+  assert.deepEqual(order, ['page-toggle', 'today', 'hundred-years', 'language', 'exit']);
   const names = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
     .map((b) => b.textContent));
   assert.equal(names[1], 'Today');
@@ -223,6 +223,7 @@ test('Tab reaches the controls in reading order; Enter and Space press them', as
 
   // The page toggle, focused: Enter turns the face, and the button keeps its focus and
   // names the other face.
+  await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');

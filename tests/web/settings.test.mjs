@@ -172,3 +172,18 @@ test('a browser that refuses storage still opens the page and switches the langu
     assert.deepEqual(log.errors, []);
     await context.close();
   });
+
+test('Enter on the language button of the page switches and keeps the choice', async () => {
+  const { context, page, log } = await phone();
+  await open(page, `?at=${AT}&ads=off`);
+  const button = page.locator('#mirror button[data-control="language"]');
+  assert.equal(await button.textContent(), 'English');
+  await button.focus();
+  await page.keyboard.press('Enter');
+  await expectLang(page, 'en', 'Enter on the language button');
+  assert.equal(await stored(page), 'en');
+  await page.waitForFunction(() => document.documentElement.lang === 'en', null, { timeout: 5000 });
+  assert.equal(await button.textContent(), '\u1019\u103C\u1014\u103A\u1019\u102C');
+  assert.deepEqual(log.errors, []);
+  await context.close();
+});
