@@ -123,6 +123,7 @@ test('the accessibility tree of April 2020 reads every day with its Myanmar date
     const { nodes, named } = await axTree(cdp);
 
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'my');
+    assert.equal(await page.locator('#mirror [role=status]').textContent(), '');
     const headings = named('heading');
     assert.equal(headings.length, 1, `headings: ${headings}`);
     assert.ok(headings[0].startsWith('April 2020'), headings[0]);
@@ -198,6 +199,8 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
       .startsWith('May 2020'), null, { timeout: 5000 });
     const { named } = await axTree(cdp);
     assert.equal(named('gridcell').filter((name) => name !== '').length, 31);
+    // A live region says the new month; it said nothing of the first.
+    assert.ok((await page.locator('#mirror [role=status]').textContent()).startsWith('May 2020'));
     await context.close();
   });
 
