@@ -169,14 +169,20 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
     await page.evaluate(() => { document.getElementById('mirror').style.display = ''; });
     assert.ok(withMirror.equals(without), 'the mirror shows on the page');
 
-    // It lies over the canvas, which still gets what lands there.
-    const [mx, my] = await page.evaluate(() => {
+    // It lies over the canvas, which still gets what lands there, and follows it when the
+    // viewport changes.
+    const offCanvas = () => page.evaluate(() => {
       const m = document.getElementById('mirror').getBoundingClientRect();
       const a = document.getElementById('app').getBoundingClientRect();
-      return [Math.abs(m.left - a.left) + Math.abs(m.width - a.width),
-        Math.abs(m.top - a.top) + Math.abs(m.height - a.height)];
+      return Math.abs(m.left - a.left) + Math.abs(m.width - a.width) +
+        Math.abs(m.top - a.top) + Math.abs(m.height - a.height);
     });
-    assert.ok(mx < 1 && my < 1, `the mirror is off the canvas by ${mx}, ${my}`);
+    assert.ok(await offCanvas() < 1, `the mirror is off the canvas by ${await offCanvas()} px`);
+    await page.setViewportSize({ width: 700, height: 500 });
+    await page.waitForTimeout(300);
+    assert.ok(await offCanvas() < 1, `after a resize, off by ${await offCanvas()} px`);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(300);
     const [tx, ty] = await toPage(page, PAGE_TOGGLE);
     assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).tagName,
       [tx, ty]), 'CANVAS');
