@@ -158,6 +158,26 @@ test('the accessibility tree of April 2020 reads every day with its Myanmar date
     await context.close();
   });
 
+test('in English the tree reads English, and the page says so', async () => {
+  const { context, page, cdp, errors } = await phone();
+  await open(page, `?at=${AT}&ads=off&lang=en`);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  const { named } = await axTree(cdp);
+  assert.match(named('heading')[0], /^April 2020, Tagu - Kason, Sasana 2563-64, /);
+  const days = named('gridcell').filter((name) => name !== '');
+  assert.equal(days.length, 30, days.join('\n'));
+  days.forEach((name, i) => {
+    assert.match(name, new RegExp(`^\\w+day ${i + 1} April 2020, ` +
+      '(Tagu|Kason) (waxing \\d+|waning \\d+|full moon|new moon)'), `day ${i + 1}: ${name}`);
+  });
+  assert.ok(days[20].startsWith('Tuesday 21 April 2020, Tagu new moon'), days[20]);
+  const labels = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
+    .map((b) => b.textContent));
+  assert.ok(labels.includes('Today') && labels.includes('Exit'), labels.join(', '));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the mirror neither shows nor takes touches, and follows the face and the month',
   async () => {
     const { context, page, cdp } = await phone();
