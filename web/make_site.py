@@ -34,7 +34,7 @@ MANIFEST = {
     'start_url': './index.html',
     'scope': './',
     'display': 'fullscreen',
-    'orientation': 'landscape',
+    'orientation': 'any',
     'theme_color': '#121927',
     'background_color': '#121927',
     'icons': [

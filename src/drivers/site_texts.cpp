@@ -1,7 +1,8 @@
 // Prints every text the app draws, each once, as "FACE<TAB>TEXT" lines (FACE zawgyi or sans;
 // a tab or a backslash in TEXT written as \t or \\): the page's fonts are cut to the
 // characters of these texts. It walks the scene through what a user can reach: every month
-// of the covered years and one on each side, on both faces, with the picker open; every
+// of the covered years and one on each side, on both faces, with the picker open, in both
+// layouts (the upright one has short weekday names and lists the month's days); every
 // hour and minute of the clock; the panel of every day; a saved calendar file; the dialog
 // of a missing network; the local ad network's interstitial and banner.
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "platform/gui_layer.h"
 #include "platform/testing/fake_clock.h"
 #include "screen/day_panel.h"
+#include "screen/layout.h"
 
 namespace myancal {
 namespace {
@@ -41,6 +43,9 @@ class Tour {
       frame({});
     }
     months();
+    scene().set_layout(layout::portrait_layout(layout::kPortraitMaxHeight));  // the longest list
+    months();
+    scene().set_layout(layout::kLandscape);
     clock();
     day_panels();
     missing_network();

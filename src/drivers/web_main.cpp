@@ -18,6 +18,7 @@
 #include "platform/web/web_page.h"
 #include "platform/web/web_storage.h"
 #include "platform/web/web_system.h"
+#include "screen/layout.h"
 
 namespace myancal {
 namespace {
@@ -89,7 +90,9 @@ class WebApp final : public FrameSteps {
       : clock_(o.at_ms ? WebClock(*o.at_ms) : WebClock()),
         app_(clock_, system_, gui_, app_options(o)) {}
 
-  void run() { loop_.run(*this); }
+  void run() {
+    loop_.run(*this, [this] { reshape(); });
+  }
   const WebLoop& loop() const { return loop_; }
   std::string state_report() const { return app_.state_report(); }
 
@@ -117,6 +120,16 @@ class WebApp final : public FrameSteps {
   }
 
  private:
+  // The viewport's shape picks the layout: upright when taller than wide. What is open stays
+  // open; the next frame draws the new layout.
+  void reshape() {
+    const Layout layout = layout::layout_for_area(page_.css_width(), page_.css_height());
+    page_.place_canvas(layout.width, layout.height);
+    frame_.set_canvas_size(layout.width, layout.height);
+    const Layout& now = app_.scene().layout();
+    if (layout.width != now.width || layout.height != now.height) app_.scene().set_layout(layout);
+  }
+
   MirrorKey mirror_key() {
     const SharedState& s = app_.scene().state();
     const LocalDate today = clock_.local_today();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace myancal {
 namespace {
@@ -53,8 +54,9 @@ std::optional<double> FrameTimes::median() const {
   return count_ % 2 ? sorted[count_ / 2] : (sorted[count_ / 2 - 1] + sorted[count_ / 2]) / 2;
 }
 
-void WebLoop::run(FrameSteps& app) {
+void WebLoop::run(FrameSteps& app, std::function<void()> reshape) {
   app_ = &app;
+  reshape_ = std::move(reshape);
   emscripten_request_animation_frame_loop(on_animation_frame, this);
 }
 
@@ -66,9 +68,13 @@ int WebLoop::on_animation_frame(double now_ms, void* loop) {
 bool WebLoop::frame(double now_ms) {
   if (!page_.ready()) return true;  // fonts and images first
   if (!steps_) steps_.emplace(to_ns(now_ms));
-  const int due = steps_->due(to_ns(now_ms));
-  if (due == 0) return true;
+  int due = steps_->due(to_ns(now_ms));
   const double work_start = web_now_ms();
+  if (page_.take_area_changed()) {
+    reshape_();
+    due = std::max(due, 1);  // the placed canvases are clear: this frame draws
+  }
+  if (due == 0) return true;
   page_.poll(events_);
   if (!app_->run_due(due, events_, frame_)) {
     page_.close();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ class FrameTimes {
 // The page's frame loop, as SdlLoop is the window's: at every animation frame, once the
 // fonts and images are in, it runs the updates that fell due (60 a second of wall time, see
 // FixedStep) and presents a frame only when it differs from the one on the page, or after a
-// resize. When the app asks to quit it stops and the page shows that the app is closed.
+// resize. When the viewport's shape changes, the frame that follows runs an update and draws
+// whether one fell due or not, so the page never shows a cleared canvas. When the app asks to
+// quit it stops and the page shows that the app is closed.
 class WebLoop {
  public:
   // `frame` is what the app draws into, the GUI layer's draws included (`frame.gui()`).
@@ -43,8 +46,10 @@ class WebLoop {
   WebLoop(const WebLoop&) = delete;
   WebLoop& operator=(const WebLoop&) = delete;
 
-  // Returns at once: the page calls the loop from then on, so it and `app` must live on.
-  void run(FrameSteps& app);
+  // Returns at once: the page calls the loop from then on, so it, `app` and `reshape` must
+  // live on. `reshape` runs first thing in a frame whose viewport changed: it places the
+  // page's canvases (WebPage::place_canvas) for the app's layout of that viewport.
+  void run(FrameSteps& app, std::function<void()> reshape);
 
   // Figures for tests and tools.
   long draws() const { return draws_; }
@@ -63,6 +68,7 @@ class WebLoop {
   WebPresenter presenter_;
   PresentGate gate_;
   FrameSteps* app_ = nullptr;
+  std::function<void()> reshape_;
   std::optional<FixedStep> steps_;
   std::vector<InputEvent> events_;
   FrameTimes times_;

@@ -41,6 +41,10 @@ EM_JS(void, page_take_events, (float* out, int count), {
   for (var i = 0; i < count; i++) HEAPF32[(out >> 2) + i] = e[i];
   e.splice(0, count);
 });
+EM_JS(int, page_take_area_changed, (), { return myancalPage.takeAreaChanged() ? 1 : 0; });
+EM_JS(void, page_place, (float w, float h, float left, float top, float scale), {
+  myancalPage.place(w, h, left, top, scale);
+});
 EM_JS(int, page_css_width, (), { return myancalPage.cssW; });
 EM_JS(int, page_css_height, (), { return myancalPage.cssH; });
 EM_JS(int, page_query_length, (const char* name), {
@@ -98,6 +102,15 @@ void WebPage::poll(std::vector<InputEvent>& out) {
     if (e.kind == InputEvent::kWheel) e.steps = extra;
     out.push_back(e);
   }
+}
+
+bool WebPage::take_area_changed() {
+  return page_take_area_changed() != 0;
+}
+
+void WebPage::place_canvas(float w, float h) {
+  placement_ = Letterbox::of(css_width(), css_height(), w, h);
+  page_place(w, h, placement_.x, placement_.y, placement_.scale);
 }
 
 int WebPage::css_width() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/letterbox.h"
 
 namespace myancal {
 
@@ -21,9 +22,17 @@ class WebPage {
   // The input that came since the last call, pointer positions in canvas pixels.
   void poll(std::vector<InputEvent>& out);
 
-  // The viewport in CSS pixels.
+  // The viewport in CSS pixels: the page's layout viewport, which a pinch zoom leaves alone.
   int css_width() const;
   int css_height() const;
+  // The viewport changed its size or the screen its pixel ratio since the last call (true
+  // the first time): the canvases are to be placed again.
+  bool take_area_changed();
+  // Sizes the canvases for a logical canvas of w x h, as large as the viewport fits, centred;
+  // they are cleared, and take_resized() says so.
+  void place_canvas(float w, float h);
+  // Where the canvas lies on the page, in CSS pixels.
+  const Letterbox& placement() const { return placement_; }
 
   // A query parameter of the page's address, decoded; none when absent.
   static std::optional<std::string> query(const char* name);
@@ -34,6 +43,7 @@ class WebPage {
 
  private:
   std::vector<float> buffer_;
+  Letterbox placement_;
 };
 
 }  // namespace myancal

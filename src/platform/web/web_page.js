@@ -2,27 +2,50 @@
 // tinted copies, text, and the input queue. The C++ side reaches it through small EM_JS calls.
 var myancalPage = (function () {
   'use strict';
-  var CANVAS_W = 1918, CANVAS_H = 1080;
   var page = {
     appCanvas: null, guiCanvas: null, layers: [], dpr: 1,
-    cssW: 0, cssH: 0, resized: true,
+    cssW: 0, cssH: 0, areaChanged: true, resized: true,
+    canvasW: 1918, canvasH: 1080,  // the logical canvas, the app's layout's
     images: [], tinted: new Map(), imagesPending: 0,
     fonts: [], fontsReady: false,
     events: [], pointerId: null, closed: false,
   };
 
-  function fit() {
-    var vw = window.innerWidth, vh = window.innerHeight;
+  // The layout viewport, which a pinch zoom leaves as it is: the page's own zoom must not
+  // turn the layout.
+  function measure() {
+    var root = document.documentElement;
+    var vw = root.clientWidth || window.innerWidth, vh = root.clientHeight || window.innerHeight;
     var dpr = window.devicePixelRatio || 1;
-    // As large as fits, the canvas's own shape; the letterbox is the page's background.
-    var w = Math.min(vw, vh * CANVAS_W / CANVAS_H), h = w * CANVAS_H / CANVAS_W;
+    if (vw === page.cssW && vh === page.cssH && dpr === page.dpr) return;
+    page.cssW = vw;
+    page.cssH = vh;
+    page.dpr = dpr;
+    page.areaChanged = true;
+  }
+
+  // Asked by the frame loop at every animation frame: the events below make it at once, the
+  // poll catches a change no event announced.
+  page.takeAreaChanged = function () {
+    measure();
+    var changed = page.areaChanged;
+    page.areaChanged = false;
+    return changed;
+  };
+
+  // The app canvas of w x h canvas pixels at (left, top), `scale` CSS pixels each; the month
+  // layer's canvas under it in the same place; the GUI layer over the viewport.
+  page.place = function (w, h, left, top, scale) {
+    var vw = page.cssW, vh = page.cssH, dpr = page.dpr;
+    page.canvasW = w;
+    page.canvasH = h;
     var c = page.appCanvas;
-    c.style.width = w + 'px';
-    c.style.height = h + 'px';
-    c.style.left = (vw - w) / 2 + 'px';
-    c.style.top = (vh - h) / 2 + 'px';
-    c.width = Math.max(1, Math.round(w * dpr));
-    c.height = Math.max(1, Math.round(h * dpr));
+    c.style.width = w * scale + 'px';
+    c.style.height = h * scale + 'px';
+    c.style.left = left + 'px';
+    c.style.top = top + 'px';
+    c.width = Math.max(1, Math.round(w * scale * dpr));
+    c.height = Math.max(1, Math.round(h * scale * dpr));
     // The month layer shows under the app canvas, which is clear where the layer shows: the
     // compositor puts one over the other, no frame copies the layer's pixels.
     var l = page.layerCanvas;
@@ -34,9 +57,6 @@ var myancalPage = (function () {
     g.style.height = vh + 'px';
     g.width = Math.max(1, Math.round(vw * dpr));
     g.height = Math.max(1, Math.round(vh * dpr));
-    page.dpr = dpr;
-    page.cssW = vw;
-    page.cssH = vh;
     page.resized = true;
     // A resized canvas has lost its contents, its transform and its style; the pieces
     // were cut for the old scale.
@@ -46,14 +66,14 @@ var myancalPage = (function () {
     resetTransform(0);
     resetTransform(1);
     resetTransform(2);
-  }
+  };
 
   // Layer 0 is the app canvas in canvas pixels, layer 1 the GUI layer in CSS pixels, layer 2
   // the month layer, in canvas pixels like the app canvas.
   function resetTransform(layer) {
     var ctx = page.layers[layer];
     if (layer !== 1) {
-      ctx.setTransform(ctx.canvas.width / CANVAS_W, 0, 0, ctx.canvas.height / CANVAS_H, 0, 0);
+      ctx.setTransform(ctx.canvas.width / page.canvasW, 0, 0, ctx.canvas.height / page.canvasH, 0, 0);
     } else {
       ctx.setTransform(page.dpr, 0, 0, page.dpr, 0, 0);
     }
@@ -61,7 +81,8 @@ var myancalPage = (function () {
 
   function toCanvas(e) {
     var r = page.appCanvas.getBoundingClientRect();
-    return [(e.clientX - r.left) * CANVAS_W / r.width, (e.clientY - r.top) * CANVAS_H / r.height];
+    return [(e.clientX - r.left) * page.canvasW / r.width,
+            (e.clientY - r.top) * page.canvasH / r.height];
   }
 
   // Kinds, as InputEvent::Kind numbers that the C++ side hands over.
@@ -138,7 +159,9 @@ var myancalPage = (function () {
     } catch (err) {
       // A page without a history (some embedded views) still has the keys.
     }
-    window.addEventListener('resize', fit);
+    window.addEventListener('resize', measure);
+    window.addEventListener('orientationchange', measure);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', measure);
     document.addEventListener('visibilitychange', function () {
       if (document.visibilityState === 'visible') {
         page.resized = true;  // a restored page repaints
@@ -156,7 +179,7 @@ var myancalPage = (function () {
                    page.guiCanvas.getContext('2d'),
                    page.layerCanvas.getContext('2d', {alpha: false})];
     page.measuring = document.createElement('canvas').getContext('2d');
-    fit();
+    measure();
     listen();
   };
 
@@ -254,10 +277,10 @@ var myancalPage = (function () {
 
   // The layer's pixels per canvas (or CSS) pixel; its transform has no offset.
   function scaleX(layer) {
-    return layer === 1 ? page.dpr : page.layers[layer].canvas.width / CANVAS_W;
+    return layer === 1 ? page.dpr : page.layers[layer].canvas.width / page.canvasW;
   }
   function scaleY(layer) {
-    return layer === 1 ? page.dpr : page.layers[layer].canvas.height / CANVAS_H;
+    return layer === 1 ? page.dpr : page.layers[layer].canvas.height / page.canvasH;
   }
 
   // A canvas of its own for a piece.
