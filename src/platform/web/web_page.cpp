@@ -10,10 +10,10 @@ namespace {
 
 // clang-format off
 EM_JS(void, page_start, (const int* kinds, const int* keys), {
-  var k = HEAP32.subarray(kinds >> 2, (kinds >> 2) + 9);
+  var k = HEAP32.subarray(kinds >> 2, (kinds >> 2) + 10);
   var key = HEAP32.subarray(keys >> 2, (keys >> 2) + 7);
   myancalPage.start({press: k[0], release: k[1], move: k[2], backDown: k[3], backUp: k[4],
-                     key: k[5], wheel: k[6], networkOn: k[7], networkOff: k[8],
+                     key: k[5], wheel: k[6], networkOn: k[7], networkOff: k[8], cancel: k[9],
                      back: {Escape: 1, Backspace: 1, GoBack: 1, BrowserBack: 1},
                      keys: {ArrowRight: key[0], ArrowLeft: key[1], ArrowDown: key[2],
                             ArrowUp: key[3], PageDown: key[4], PageUp: key[5], Home: key[6]}});
@@ -59,13 +59,17 @@ EM_JS(void, page_warn, (const char* text), { console.warn(UTF8ToString(text)); }
 EM_JS(void, page_close, (), { myancalPage.close(); });
 // clang-format on
 
+// A gesture that ends without a step: a second finger, or the browser took the touch. Until the
+// app has an event of its own for it, a release where the finger was: a drag ends there.
+constexpr InputEvent::Kind kCancelGesture = InputEvent::kRelease;
+
 }  // namespace
 
 WebPage::WebPage() {
   static constexpr int kKinds[] = {
-      InputEvent::kPress,    InputEvent::kRelease,   InputEvent::kMove,
-      InputEvent::kBackDown, InputEvent::kBackUp,    InputEvent::kKey,
-      InputEvent::kWheel,    InputEvent::kNetworkOn, InputEvent::kNetworkOff};
+      InputEvent::kPress,      InputEvent::kRelease, InputEvent::kMove,  InputEvent::kBackDown,
+      InputEvent::kBackUp,     InputEvent::kKey,     InputEvent::kWheel, InputEvent::kNetworkOn,
+      InputEvent::kNetworkOff, kCancelGesture};
   static constexpr int kKeys[] = {static_cast<int>(Key::right),     static_cast<int>(Key::left),
                                   static_cast<int>(Key::down),      static_cast<int>(Key::up),
                                   static_cast<int>(Key::page_down), static_cast<int>(Key::page_up),

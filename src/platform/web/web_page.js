@@ -94,30 +94,48 @@ var myancalPage = (function () {
 
   function listen() {
     var opts = {passive: false};
-    // One pointer: the first that goes down, until it goes up. A second finger is ignored.
+    // One pointer: the first that goes down, until it goes up. A second finger (the browser
+    // takes two for a pinch) ends its gesture where it was, and no finger counts again until
+    // all are up.
+    var down = new Set();
+    var last = [0, 0];
+    function cancel() {
+      page.pointerId = null;
+      push(K.cancel, last[0], last[1]);
+    }
     document.addEventListener('pointerdown', function (e) {
       if (page.closed || e.target.tagName === 'BUTTON') return;
       e.preventDefault();
-      if (page.pointerId !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      if (e.isPrimary) down.clear();  // the first of a new touch: any lost one is gone
+      down.add(e.pointerId);
+      if (down.size > 1) {
+        if (page.pointerId !== null) cancel();
+        return;
+      }
       page.pointerId = e.pointerId;
-      var p = toCanvas(e);
-      push(K.press, p[0], p[1]);
+      last = toCanvas(e);
+      push(K.press, last[0], last[1]);
     }, opts);
     document.addEventListener('pointermove', function (e) {
       if (e.pointerId !== page.pointerId) return;
       e.preventDefault();
-      var p = toCanvas(e);
-      push(K.move, p[0], p[1]);
+      last = toCanvas(e);
+      push(K.move, last[0], last[1]);
     }, opts);
-    function up(e) {
+    document.addEventListener('pointerup', function (e) {
+      down.delete(e.pointerId);
       if (e.pointerId !== page.pointerId) return;
       e.preventDefault();
       page.pointerId = null;
       var p = toCanvas(e);
       push(K.release, p[0], p[1]);
-    }
-    document.addEventListener('pointerup', up, opts);
-    document.addEventListener('pointercancel', up, opts);
+    }, opts);
+    // A cancelled pointer has no position of its own (Chromium says 0, 0).
+    document.addEventListener('pointercancel', function (e) {
+      down.delete(e.pointerId);
+      if (e.pointerId === page.pointerId) cancel();
+    }, opts);
     document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     // The back key is held or not; every press of another key acts once, and so does a repeat.
     window.addEventListener('keydown', function (e) {
