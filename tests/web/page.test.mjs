@@ -137,12 +137,14 @@ async function expectState(page, expected, what) {
 }
 
 // Canvas pixels to the viewport's CSS pixels, through the canvas's place on the page.
+// The logical canvas is the layout's: 1918 x 1080 sideways, 1080 wide upright.
 async function toPage(page, [x, y]) {
   const r = await page.evaluate(() => {
     const b = document.getElementById('app').getBoundingClientRect();
-    return { left: b.left, top: b.top, width: b.width, height: b.height };
+    return { left: b.left, top: b.top, width: b.width, height: b.height,
+      w: myancalPage.canvasW, h: myancalPage.canvasH };
   });
-  return [r.left + (x * r.width) / 1918, r.top + (y * r.height) / 1080];
+  return [r.left + (x * r.width) / r.w, r.top + (y * r.height) / r.h];
 }
 
 async function tap(page, at) {
@@ -231,6 +233,182 @@ test('a phone user moves through months and years, the picker and the omen face,
     await shot(page, '06-offline-reload');
     await context.close();
   });
+
+// Canvas pixels of the upright layout (1080 wide, as tall as the viewport's shape asks): the
+// grid's rows start at 280 and are 130 tall, its columns 154 wide from x 1; the buttons stand
+// a fixed distance above the canvas's bottom edge `h`.
+const UPRIGHT = {
+  april15: [540, 605],  // column 3, row 2
+  april16: [694, 605],
+  topRow: [540, 345],
+  bottomRow: [540, 995],
+  today: (h) => [160, h - 350],
+  hundredYears: (h) => [540, h - 350],
+  forwardOneYear: [760, 520],  // the picker's parts are centred on their point
+};
+
+// Touch points in the viewport's CSS pixels, as CDP takes them: relative to what the visual
+// viewport shows of the page, unscaled (so the same as client coordinates until a pinch zoom).
+async function touchAt(page, cdp, type, points) {
+  const vv = await page.evaluate(() => [visualViewport.offsetLeft, visualViewport.offsetTop]);
+  return cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], i) => ({ x: x - vv[0], y: y - vv[1], id: i + 1 })),
+  });
+}
+
+// One finger from a canvas point, moved by (dx, dy) CSS pixels in eight steps, a frame apart.
+async function swipeBy(page, cdp, from, [dx, dy]) {
+  const [x, y] = await toPage(page, from);
+  await touchAt(page, cdp, 'touchStart', [[x, y]]);
+  for (let i = 1; i <= 8; i++) {
+    await page.waitForTimeout(20);
+    await touchAt(page, cdp, 'touchMove', [[x + (dx * i) / 8, y + (dy * i) / 8]]);
+  }
+  await page.waitForTimeout(50);
+  await touchAt(page, cdp, 'touchEnd', []);
+}
+
+// A finger held still but for a tremor of `tremor` CSS pixels around the point, for `ms`.
+async function hold(page, cdp, at, tremor, ms) {
+  const [x, y] = await toPage(page, at);
+  await touchAt(page, cdp, 'touchStart', [[x, y]]);
+  const shakes = [[tremor, 0], [0, tremor], [-tremor, 0], [0, -tremor], [0, 0]];
+  for (let t = 0, i = 0; t < ms; t += 50, i++) {
+    await page.waitForTimeout(50);
+    const [sx, sy] = shakes[i % shakes.length];
+    await touchAt(page, cdp, 'touchMove', [[x + sx, y + sy]]);
+  }
+  await touchAt(page, cdp, 'touchEnd', []);
+}
+
+// Two fingers: the first goes down on `at` and drags `lead` CSS pixels up, the second lands
+// beside it, and both spread apart vertically, as a pinch that began as a drag.
+async function pinch(page, cdp, at, lead) {
+  const [x, y] = await toPage(page, at);
+  await touchAt(page, cdp, 'touchStart', [[x, y]]);
+  for (let i = 1; i <= 4; i++) {
+    await page.waitForTimeout(20);
+    await touchAt(page, cdp, 'touchMove', [[x, y - (lead * i) / 4]]);
+  }
+  const top = y - lead;
+  await touchAt(page, cdp, 'touchStart', [[x, top], [x, top + 60]]);
+  for (let i = 1; i <= 10; i++) {
+    await page.waitForTimeout(20);
+    await touchAt(page, cdp, 'touchMove', [[x, top - 6 * i], [x, top + 60 + 6 * i]]);
+  }
+  await touchAt(page, cdp, 'touchEnd', [[x, top + 120]]);
+  await touchAt(page, cdp, 'touchEnd', []);
+}
+
+// Resizes the viewport and measures, in the page, the time from the resize event to the
+// first frame drawn after it in the layout wanted.
+async function turn(page, viewport, layout) {
+  await page.evaluate((wanted) => {
+    window.turned = null;
+    addEventListener('resize', () => {
+      const start = performance.now(), draws = window.myancal.draws();
+      const look = () => {
+        if (window.myancal.draws() > draws && window.myancal.state().Layout === wanted) {
+          window.turned = performance.now() - start;
+        } else {
+          requestAnimationFrame(look);
+        }
+      };
+      requestAnimationFrame(look);
+    }, { once: true });
+  }, layout);
+  await page.setViewportSize(viewport);
+  await page.waitForFunction(() => window.turned !== null, null, { timeout: 5000 });
+  return page.evaluate(() => window.turned);
+}
+
+// CSS pixels a finger held on a day may shake.
+const HOLD_TREMOR = 3;
+
+const UPRIGHT_DEVICES = [
+  { name: 'a small phone', width: 375, height: 667, scale: 2 },
+  { name: 'a large phone', width: 412, height: 915, scale: 3 },
+  { name: 'a tablet', width: 820, height: 1180, scale: 2 },
+];
+
+for (const d of UPRIGHT_DEVICES) {
+  test(`${d.name} held upright (${d.width}x${d.height}, scale ${d.scale}): the upright ` +
+    'layout, its gestures, a pinch, then turned sideways', async () => {
+    const context = await browser.newContext({
+      viewport: { width: d.width, height: d.height }, deviceScaleFactor: d.scale,
+      isMobile: true, hasTouch: true,
+    });
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+    const cdp = await context.newCDPSession(page);
+    const tag = `${d.width}x${d.height}`;
+    try {
+      await open(page, `?at=${AT}&ads=off`);
+      await expectState(page, { Layout: 'portrait', D_Year: 2020, D_Month: 4 }, 'upright');
+      const box = await page.evaluate(() => {
+        const b = document.getElementById('app').getBoundingClientRect();
+        return { width: b.width, height: b.height, h: myancalPage.canvasH };
+      });
+      assert.ok(box.width >= 0.9 * d.width, `the calendar is ${box.width} of ${d.width} px wide`);
+      assert.ok(box.height >= 0.6 * d.height, `the calendar is ${box.height} of ${d.height} px tall`);
+      await shot(page, `upright-${tag}`);
+
+      await swipeBy(page, cdp, UPRIGHT.topRow, [-40, 0]);
+      await page.waitForTimeout(200);
+      await expectState(page, { D_Year: 2020, D_Month: 4 }, 'a 40 px swipe is no swipe');
+      const swipes = [
+        { name: 'left', from: UPRIGHT.topRow, by: [-150, 0], then: { D_Year: 2020, D_Month: 5 } },
+        { name: 'right', from: UPRIGHT.topRow, by: [150, 0], then: { D_Year: 2020, D_Month: 4 } },
+        { name: 'up', from: UPRIGHT.bottomRow, by: [0, -250], then: { D_Year: 2021, D_Month: 4 } },
+        { name: 'down', from: UPRIGHT.topRow, by: [0, 300], then: { D_Year: 2020, D_Month: 4 } },
+      ];
+      for (const w of swipes) {
+        await swipeBy(page, cdp, w.from, w.by);
+        await expectState(page, w.then, `a swipe ${w.name}`);
+      }
+
+      await hold(page, cdp, UPRIGHT.april15, HOLD_TREMOR, 700);
+      await expectState(page, { Details: '2020-04-15' }, `a held finger with a ${HOLD_TREMOR} px tremor`);
+      await shot(page, `upright-${tag}-day-panel`);
+      await page.goBack();
+      await expectState(page, { Details: '-' }, 'back with the day panel open');
+
+      await tap(page, UPRIGHT.hundredYears(box.h));
+      await expectState(page, { YY100: 0 }, 'a tap on the hundred-years button');
+      await tap(page, UPRIGHT.forwardOneYear);
+      await expectState(page, { D_Year: 2021, D_Month: 4, YY100: 0 }, 'one year forward');
+      await shot(page, `upright-${tag}-picker`);
+      await page.goBack();
+      await expectState(page, { D_Year: 2021, YY100: 3000 }, 'back with the picker open');
+      await tap(page, UPRIGHT.today(box.h));
+      await expectState(page, { D_Year: 2020, D_Month: 4 }, 'Today');
+
+      // A pinch zooms the page and steps nothing; held fingers still land where they are.
+      await pinch(page, cdp, UPRIGHT.april15, 30);
+      await page.waitForTimeout(300);
+      await expectState(page, { D_Year: 2020, D_Month: 4, Details: '-', Layout: 'portrait' },
+        'after a pinch');
+      const zoom = await page.evaluate(() => visualViewport.scale);
+      assert.ok(zoom > 1.2, `the pinch zoomed the page to ${zoom}`);
+      await hold(page, cdp, UPRIGHT.april16, 0, 700);
+      await expectState(page, { Details: '2020-04-16' }, 'a finger held on 16 April, zoomed in');
+      await page.goBack();
+      await expectState(page, { Details: '-' }, 'back');
+
+      // Turned with the picker open: the landscape layout in the next frame, the picker open.
+      await tap(page, UPRIGHT.hundredYears(box.h));
+      await expectState(page, { YY100: 0 }, 'the picker open before the turn');
+      const ms = await turn(page, { width: d.height, height: d.width }, 'landscape');
+      assert.ok(ms <= 100, `the sideways layout was drawn ${ms} ms after the resize`);
+      await expectState(page, { Layout: 'landscape', YY100: 0 }, 'turned sideways');
+      await shot(page, `sideways-${d.height}x${d.width}`);
+      const back = await turn(page, { width: d.width, height: d.height }, 'portrait');
+      assert.ok(back <= 100, `the upright layout was drawn ${back} ms after the resize`);
+    } finally {
+      await context.close();
+    }
+  });
+}
 
 test('the state has the fields of render --state, in the same formats', async () => {
   const { context, page } = await phone();

@@ -58,15 +58,31 @@ var myancalPage = (function () {
     g.width = Math.max(1, Math.round(vw * dpr));
     g.height = Math.max(1, Math.round(vh * dpr));
     page.resized = true;
-    // A resized canvas has lost its contents, its transform and its style; the pieces
-    // were cut for the old scale.
+    // A resized canvas has lost its contents, its transform and its style. Its pixels are
+    // made when it is first drawn on, which costs as much as a draw of the month: a layer
+    // nothing is drawn on (the GUI layer without a banner) never pays. The pieces kept are
+    // keyed by their size in pixels: those of the old scale serve when the phone turns back.
+    // What was drawn once is drawn as it is again, not made into a piece: a frame that made
+    // a piece of every cell would cost several.
     measured = -1;
-    page.imagePieces.clear();
-    page.texts.clear();
-    resetTransform(0);
-    resetTransform(1);
-    resetTransform(2);
+    page.imagePieces.forgetSeen();
+    page.texts.forgetSeen();
+    page.fresh = [true, true, true];
+    page.blank = [true, true, true];
   };
+
+  // The context of a layer about to be drawn on, its transform set after a resize.
+  page.fresh = [true, true, true];
+  page.blank = [true, true, true];  // clear since the last resize or clear
+  function context(layer) {
+    var ctx = page.layers[layer];
+    if (page.fresh[layer]) {
+      page.fresh[layer] = false;
+      resetTransform(layer);
+    }
+    page.blank[layer] = false;
+    return ctx;
+  }
 
   // Layer 0 is the app canvas in canvas pixels, layer 1 the GUI layer in CSS pixels, layer 2
   // the month layer, in canvas pixels like the app canvas.
@@ -251,7 +267,7 @@ var myancalPage = (function () {
   // whole pixel to whole pixel: a scaled, filtered draw costs several times a copy, laying
   // out a text more, and a month draws a hundred images and as many texts, most of them
   // again in the next month. Bounded as the desktop's texts are: past 1024 pieces or 4 M
-  // pixels each kind, the least recently used go. A resize starts both anew.
+  // pixels each kind, the least recently used go.
   function Pieces(count, pixels) {
     this.map = new Map();
     this.count = count;
@@ -286,9 +302,12 @@ var myancalPage = (function () {
     this.map.set(key, piece);
     return piece;
   };
-  Pieces.prototype.clear = function () {
-    this.map.clear();
-    this.held = 0;
+  // Drops the marks of what was drawn once, without a piece.
+  Pieces.prototype.forgetSeen = function () {
+    var map = this.map;
+    map.forEach(function (piece, key) {
+      if (!piece.source) map.delete(key);
+    });
   };
   page.imagePieces = new Pieces(1024, 4 << 20);
   page.texts = new Pieces(1024, 4 << 20);
@@ -317,7 +336,7 @@ var myancalPage = (function () {
 
   // Copies `piece` with its top left corner at the layer's pixel (px, py).
   function put(layer, piece, px, py, alpha) {
-    var ctx = page.layers[layer];
+    var ctx = context(layer);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = alpha;
     ctx.drawImage(piece.source, px, py);
@@ -342,7 +361,7 @@ var myancalPage = (function () {
     // that the first frame does not pay for a canvas each image.
     if (!piece) {
       page.imagePieces.add(key, {width: 0, height: 0});
-      var ctx = page.layers[layer];
+      var ctx = context(layer);
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = alpha;
       ctx.drawImage(src, sx, 0, fw, fh, left, top, pw, ph);
@@ -420,7 +439,7 @@ var myancalPage = (function () {
   page.drawText = function (layer, font, text, x, y, rgb, alpha, align) {
     var piece = textPiece(layer, font, text, rgb);
     if (!piece) {
-      var ctx = page.layers[layer];
+      var ctx = context(layer);
       ctx.font = page.fonts[font].css;
       ctx.fillStyle = colour(rgb);
       ctx.textAlign = ALIGN[align];
@@ -438,10 +457,12 @@ var myancalPage = (function () {
   };
 
   page.clear = function (layer) {
-    var ctx = page.layers[layer];
+    if (page.blank[layer]) return;
+    var ctx = context(layer);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     resetTransform(layer);
+    page.blank[layer] = true;
   };
 
   page.wakeWanted = false;
