@@ -395,15 +395,16 @@ for (const d of UPRIGHT_DEVICES) {
       await page.goBack();
       await expectState(page, { Details: '-' }, 'back');
 
-      // Turned with the picker open: the landscape layout in the next frame, the picker open.
-      await tap(page, UPRIGHT.hundredYears(box.h));
-      await expectState(page, { YY100: 0 }, 'the picker open before the turn');
+      // Turned sideways, then upright again with the picker open, which stays open: each
+      // time the new layout is drawn in the next frame.
       const ms = await turn(page, { width: d.height, height: d.width }, 'landscape');
       assert.ok(ms <= 100, `the sideways layout was drawn ${ms} ms after the resize`);
-      await expectState(page, { Layout: 'landscape', YY100: 0 }, 'turned sideways');
       await shot(page, `sideways-${d.height}x${d.width}`);
+      await tap(page, HUNDRED_YEARS);
+      await expectState(page, { YY100: 0 }, 'the picker open sideways');
       const back = await turn(page, { width: d.width, height: d.height }, 'portrait');
       assert.ok(back <= 100, `the upright layout was drawn ${back} ms after the resize`);
+      await expectState(page, { Layout: 'portrait', YY100: 0 }, 'turned upright, the picker open');
     } finally {
       await context.close();
     }
