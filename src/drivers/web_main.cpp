@@ -121,13 +121,15 @@ class WebApp final : public FrameSteps {
 
  private:
   // The viewport's shape picks the layout: upright when taller than wide. What is open stays
-  // open; the next frame draws the new layout.
+  // open; the next frame draws the new layout. The finger's distances are CSS pixels.
   void reshape() {
     const Layout layout = layout::layout_for_area(page_.css_width(), page_.css_height());
     page_.place_canvas(layout.width, layout.height);
     frame_.set_canvas_size(layout.width, layout.height);
-    const Layout& now = app_.scene().layout();
-    if (layout.width != now.width || layout.height != now.height) app_.scene().set_layout(layout);
+    Scene& scene = app_.scene();
+    const Layout& now = scene.layout();
+    if (layout.width != now.width || layout.height != now.height) scene.set_layout(layout);
+    if (page_.placement().scale > 0) scene.set_screen_scale(1 / page_.placement().scale);
   }
 
   MirrorKey mirror_key() {

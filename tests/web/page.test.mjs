@@ -323,7 +323,7 @@ async function turn(page, viewport, layout) {
 }
 
 // CSS pixels a finger held on a day may shake.
-const HOLD_TREMOR = 3;
+const HOLD_TREMOR = 8;
 
 const UPRIGHT_DEVICES = [
   { name: 'a small phone', width: 375, height: 667, scale: 2 },
@@ -353,14 +353,16 @@ for (const d of UPRIGHT_DEVICES) {
       assert.ok(box.height >= 0.6 * d.height, `the calendar is ${box.height} of ${d.height} px tall`);
       await shot(page, `upright-${tag}`);
 
+      // The finger's distances are the same on every screen: 54 CSS px sideways, 79 up and 137
+      // down (the canvas distances of an 844 x 390 phone), whatever the canvas's scale.
       await swipeBy(page, cdp, UPRIGHT.topRow, [-40, 0]);
       await page.waitForTimeout(200);
       await expectState(page, { D_Year: 2020, D_Month: 4 }, 'a 40 px swipe is no swipe');
       const swipes = [
-        { name: 'left', from: UPRIGHT.topRow, by: [-150, 0], then: { D_Year: 2020, D_Month: 5 } },
-        { name: 'right', from: UPRIGHT.topRow, by: [150, 0], then: { D_Year: 2020, D_Month: 4 } },
-        { name: 'up', from: UPRIGHT.bottomRow, by: [0, -250], then: { D_Year: 2021, D_Month: 4 } },
-        { name: 'down', from: UPRIGHT.topRow, by: [0, 300], then: { D_Year: 2020, D_Month: 4 } },
+        { name: 'left', from: UPRIGHT.topRow, by: [-70, 0], then: { D_Year: 2020, D_Month: 5 } },
+        { name: 'right', from: UPRIGHT.topRow, by: [70, 0], then: { D_Year: 2020, D_Month: 4 } },
+        { name: 'up', from: UPRIGHT.bottomRow, by: [0, -100], then: { D_Year: 2021, D_Month: 4 } },
+        { name: 'down', from: UPRIGHT.topRow, by: [0, 160], then: { D_Year: 2020, D_Month: 4 } },
       ];
       for (const w of swipes) {
         await swipeBy(page, cdp, w.from, w.by);

@@ -59,17 +59,13 @@ EM_JS(void, page_warn, (const char* text), { console.warn(UTF8ToString(text)); }
 EM_JS(void, page_close, (), { myancalPage.close(); });
 // clang-format on
 
-// A gesture that ends without a step: a second finger, or the browser took the touch. Until the
-// app has an event of its own for it, a release where the finger was: a drag ends there.
-constexpr InputEvent::Kind kCancelGesture = InputEvent::kRelease;
-
 }  // namespace
 
 WebPage::WebPage() {
   static constexpr int kKinds[] = {
       InputEvent::kPress,      InputEvent::kRelease, InputEvent::kMove,  InputEvent::kBackDown,
       InputEvent::kBackUp,     InputEvent::kKey,     InputEvent::kWheel, InputEvent::kNetworkOn,
-      InputEvent::kNetworkOff, kCancelGesture};
+      InputEvent::kNetworkOff, InputEvent::kCancel};
   static constexpr int kKeys[] = {static_cast<int>(Key::right),     static_cast<int>(Key::left),
                                   static_cast<int>(Key::down),      static_cast<int>(Key::up),
                                   static_cast<int>(Key::page_down), static_cast<int>(Key::page_up),

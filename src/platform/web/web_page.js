@@ -111,8 +111,8 @@ var myancalPage = (function () {
   function listen() {
     var opts = {passive: false};
     // One pointer: the first that goes down, until it goes up. A second finger (the browser
-    // takes two for a pinch) ends its gesture where it was, and no finger counts again until
-    // all are up.
+    // takes two for a pinch) cancels its gesture, and no finger counts again until all are
+    // up.
     var down = new Set();
     var last = [0, 0];
     function cancel() {
