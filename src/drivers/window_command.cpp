@@ -23,6 +23,14 @@
 
 namespace myancal {
 
+WindowCanvas window_canvas(int pixels_w, int pixels_h, int points_w, int points_h) {
+  WindowCanvas c;
+  c.layout = layout::layout_for_area(pixels_w, pixels_h);
+  c.box = Letterbox::of(points_w, points_h, c.layout.width, c.layout.height);
+  c.canvas_per_screen_px = c.box.scale > 0 ? 1 / c.box.scale : 1;
+  return c;
+}
+
 int run_window(const WindowOptions& o, const char* argv0, std::ostream& err) {
   if (o.zone) use_time_zone(*o.zone);
   const std::optional<std::int64_t> at_ms = o.at_ms;
@@ -72,7 +80,14 @@ int run_window(const WindowOptions& o, const char* argv0, std::ostream& err) {
   options.settings.holidays = &holidays;
   options.settings.lang_chosen = [&kept](Lang lang) { kept.choose_lang(lang); };
   App app(clock, system, gui, options);
-  SdlLoop(window, *canvas, frame).run(app);
+  // The layout follows the window's shape from the next update on, what is open staying open.
+  const auto reshape = [&app](const SdlWindow::Area& area) {
+    const WindowCanvas c =
+        window_canvas(area.pixels_w, area.pixels_h, area.points_w, area.points_h);
+    app.scene().set_layout(c.layout);
+    return SdlLoop::CanvasSize{c.layout.width, c.layout.height};
+  };
+  SdlLoop(window, *canvas, frame, reshape).run(app);
   return 0;
 }
 

@@ -131,11 +131,12 @@ bool DrawList::same_calls(const DrawList& other, std::size_t from, std::size_t t
 }
 
 bool DrawList::same_layer(const DrawList& other) const {
-  return same_calls(other, 0, layer_end_, 0, other.layer_end_, {});
+  // Another canvas size is another picture, whatever the calls: a layout's change.
+  return same_size(other) && same_calls(other, 0, layer_end_, 0, other.layer_end_, {});
 }
 
 bool DrawList::same_picture(const DrawList& other, PixelGrid grid) const {
-  return same_calls(other, 0, layer_end_, 0, other.layer_end_, grid) &&
+  return same_size(other) && same_calls(other, 0, layer_end_, 0, other.layer_end_, grid) &&
          same_calls(other, layer_end_, calls_.size(), other.layer_end_, other.calls_.size(), grid);
 }
 

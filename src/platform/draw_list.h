@@ -37,7 +37,7 @@ struct PixelGrid {
 //     backdrop, the cells, the grid texts and the weekday row, which change only with the
 //     month, the page or the day. When `same_layer(presented)` is false (or there is no
 //     image of the layer yet, or the size changed), draw `replay_layer(layer_canvas)` into
-//     an offscreen image of the canvas's size (1918 x 1080). Then, on the screen: clear only
+//     an offscreen image of the canvas's size (the layout's). Then, on the screen: clear only
 //     the letterbox bars (the whole screen after a resize), copy the layer image to the
 //     canvas's place, and `replay_rest(canvas, gui)`: the canvas-space calls after the
 //     layer onto the letterboxed canvas, the GUI-space ones onto the window's own pixels.
@@ -46,7 +46,7 @@ struct PixelGrid {
 //  4. Present, and keep a copy: `presented.copy_from(list)` (PresentGate::presented).
 //
 // The replay functions and the comparison leave out the calls that draw nothing: alpha 0,
-// or wholly outside the 1918 x 1080 canvas (the link buttons spend most of their turn below
+// or wholly outside the list's canvas (the link buttons spend most of their turn below
 // it). `calls()` keeps every call, for tests. Copying and clearing keep their buffers, so a
 // steady frame allocates nothing.
 class DrawList : public Canvas {
@@ -96,12 +96,18 @@ class DrawList : public Canvas {
 
   // Whether a call puts anything on a canvas of w x h. GUI calls always count.
   static bool visible(const Call& c, float w = kCanvasWidth, float h = kCanvasHeight);
-  // The logical canvas the calls are drawn on: the layout's (1918 x 1080 unless set).
+  // Whether it puts anything on this list's canvas.
+  bool shows(const Call& c) const { return visible(c, width_, height_); }
+  // The logical canvas the calls are drawn on: the layout's (1918 x 1080 unless set). It
+  // survives clear() and goes with copy_from().
   void set_canvas_size(float w, float h) {
     width_ = w;
     height_ = h;
   }
+  float width() const { return width_; }
+  float height() const { return height_; }
 
+  // Both are false between lists of two canvas sizes.
   bool same_layer(const DrawList& other) const;
   bool same_picture(const DrawList& other, PixelGrid grid = {}) const;
 
@@ -148,6 +154,9 @@ class DrawList : public Canvas {
                  float alpha);
   void add_text(Space space, Font font, std::string_view text, float x, float y, Rgb colour,
                 float alpha, Align align);
+  bool same_size(const DrawList& other) const {
+    return width_ == other.width_ && height_ == other.height_;
+  }
   bool same_calls(const DrawList& other, std::size_t from, std::size_t to, std::size_t other_from,
                   std::size_t other_to, PixelGrid grid) const;
   bool same_call(const Call& a, const DrawList& other, const Call& b, PixelGrid grid) const;

@@ -1,18 +1,22 @@
 #include "platform/sdl/sdl_gui_layer.h"
 
-#include "platform/images.h"
-
 namespace myancal {
 namespace {
 
 // Switches the canvas scaling off for the life of the object.
 class GuiPixels {
  public:
-  explicit GuiPixels(SDL_Renderer* r) : r_(r) { SDL_RenderSetLogicalSize(r_, 0, 0); }
-  ~GuiPixels() { SDL_RenderSetLogicalSize(r_, kCanvasWidth, kCanvasHeight); }
+  explicit GuiPixels(SDL_Renderer* r) : r_(r) {
+    SDL_RenderGetLogicalSize(r_, &w_, &h_);
+    SDL_RenderSetLogicalSize(r_, 0, 0);
+  }
+  ~GuiPixels() { SDL_RenderSetLogicalSize(r_, w_, h_); }
+  GuiPixels(const GuiPixels&) = delete;
+  GuiPixels& operator=(const GuiPixels&) = delete;
 
  private:
   SDL_Renderer* r_;
+  int w_ = 0, h_ = 0;  // the canvas's, the layout's
 };
 
 }  // namespace

@@ -18,6 +18,13 @@ bool SdlLoop::show(const DrawList& frame) {
   return true;
 }
 
+void SdlLoop::reshape() {
+  const CanvasSize size = reshape_ ? reshape_(window_.area()) : CanvasSize{};
+  window_.set_canvas_size(static_cast<int>(size.width), static_cast<int>(size.height));
+  frame_.set_canvas_size(size.width, size.height);
+  held_.set_canvas_size(size.width, size.height);
+}
+
 void SdlLoop::run(FrameSteps& app) {
   constexpr std::int64_t kFrameNs = (1000000000 + FixedStep::kRate - 1) / FixedStep::kRate;
   FixedStep steps(steady_now_ns());
@@ -33,6 +40,16 @@ void SdlLoop::run(FrameSteps& app) {
     const long early = std::min<long>(due, ahead);
     due -= static_cast<int>(early);
     ahead -= early;
+    if (window_.take_area_changed()) {
+      // The next picture is of the new shape: what was run ahead in the old one is not shown,
+      // and an update runs now rather than show the old picture stretched.
+      reshape();
+      held = false;
+      if (due == 0 && ahead > 0) {
+        due = 1;
+        ++ahead;
+      }
+    }
     if (held && (ahead == 0 || !events.empty() || window_.wants_repaint())) {
       show(held_);  // its time came, or input or the window asks for a picture now
       held = false;

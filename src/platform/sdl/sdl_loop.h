@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/draw_list.h"
 #include "platform/frame_steps.h"
+#include "platform/images.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_gui_layer.h"
 #include "platform/sdl/sdl_presenter.h"
@@ -25,14 +29,24 @@ class SdlLoop {
   // kMaxAhead / 60 s late, and an idle window wakes a sixth as often.
   static constexpr long kMaxAhead = 5;
 
+  // The logical canvas for a drawing area: the app's layout for its shape, which the app
+  // takes from its next update on. Called at the start and after every resize.
+  struct CanvasSize {
+    float width = kCanvasWidth;
+    float height = kCanvasHeight;
+  };
+  using Reshape = std::function<CanvasSize(const SdlWindow::Area&)>;
+
   // `frame` is what the app draws into, the GUI layer's draws included (`frame.gui()`).
-  SdlLoop(SdlWindow& window, SdlCanvas& canvas, DrawList& frame)
+  // Without `reshape` the canvas is the landscape one in every shape.
+  SdlLoop(SdlWindow& window, SdlCanvas& canvas, DrawList& frame, Reshape reshape = {})
       : window_(window),
         canvas_(canvas),
         frame_(frame),
         held_(&canvas),
         gui_pixels_(window.renderer(), canvas),
-        presenter_(window.renderer(), canvas, gui_pixels_, window.window()) {}
+        presenter_(window.renderer(), canvas, gui_pixels_, window.window()),
+        reshape_(std::move(reshape)) {}
 
   // Until the app asks to quit.
   void run(FrameSteps& app);
@@ -41,6 +55,8 @@ class SdlLoop {
   // Presents `frame` when it differs from the picture shown or the window lost its pixels;
   // whether it did.
   bool show(const DrawList& frame);
+  // The canvas for the window's new shape, on the window and the frames.
+  void reshape();
 
   SdlWindow& window_;
   SdlCanvas& canvas_;
@@ -49,6 +65,7 @@ class SdlLoop {
   SdlWindowPixels gui_pixels_;
   SdlPresenter presenter_;
   PresentGate gate_;
+  Reshape reshape_;
 };
 
 }  // namespace myancal

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "platform/cached_layer.h"
 #include "platform/canvas.h"
 #include "platform/draw_list.h"
@@ -14,7 +18,7 @@ namespace myancal {
 //
 // On the software renderer, whose pixels stay where they were drawn, a frame that differs
 // from the one shown in a few calls (the clock's text, a sliding link button) is drawn only
-// inside the box of those calls, old and new, and only that box goes to the window: an idle
+// inside the boxes of those calls, old and new, and only those boxes go to the window: an idle
 // window then sends a few thousand pixels a second instead of whole frames. A GL renderer
 // presents whole frames, so it draws them whole.
 class SdlPresenter {
@@ -39,10 +43,15 @@ class SdlPresenter {
 
   // How often the layer was drawn again, for tests and benchmarks.
   long layer_renders() const { return layer_.renders(); }
-  // How many frames were presented as a part of the window, and the last part presented,
+  // A frame whose changes lie in more places than this is drawn whole.
+  static constexpr int kMaxParts = 4;
+
+  // How many frames were presented as parts of the window, and the parts last presented,
   // in canvas pixels (for tests).
   long part_presents() const { return part_presents_; }
-  SDL_Rect last_part() const { return last_part_; }
+  std::span<const SDL_Rect> last_parts() const {
+    return std::span(last_parts_).first(last_part_count_);
+  }
 
  private:
   bool draw_layer(const DrawList& frame);
@@ -58,7 +67,8 @@ class SdlPresenter {
   bool keeps_pixels_ = false;  // the software renderer: what it drew stays
   bool layer_shown_ = false;   // the last frame was drawn over a good layer image
   long part_presents_ = 0;
-  SDL_Rect last_part_{};
+  std::array<SDL_Rect, kMaxParts> last_parts_{};
+  std::size_t last_part_count_ = 0;
   CachedLayer layer_;
   SDL_Texture* texture_ = nullptr;  // the layer's image
   int texture_w_ = 0, texture_h_ = 0;

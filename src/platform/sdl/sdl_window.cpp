@@ -80,6 +80,28 @@ bool SdlWindow::take_resized() {
   return r;
 }
 
+bool SdlWindow::take_area_changed() {
+  const bool r = area_changed_;
+  area_changed_ = false;
+  return r;
+}
+
+SdlWindow::Area SdlWindow::area() const {
+  Area a;
+  SDL_GetRendererOutputSize(renderer_, &a.pixels_w, &a.pixels_h);
+  SDL_GetWindowSize(window_, &a.points_w, &a.points_h);
+  return a;
+}
+
+void SdlWindow::set_canvas_size(int w, int h) {
+  int now_w = 0, now_h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &now_w, &now_h);
+  if (now_w == w && now_h == h) return;
+  SDL_RenderSetLogicalSize(renderer_, w, h);
+  resized_ = true;  // every pixel is placed anew
+  repaint_ = true;
+}
+
 void SdlWindow::wait(std::vector<InputEvent>& out, int timeout_ms) {
   SDL_Event e;
   if (timeout_ms > 0) {
@@ -134,6 +156,7 @@ void SdlWindow::take(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           resized_ = true;
           repaint_ = true;
+          area_changed_ = true;
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -148,6 +171,7 @@ void SdlWindow::take(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_RENDER_DEVICE_RESET:
       resized_ = true;
       repaint_ = true;
+      area_changed_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

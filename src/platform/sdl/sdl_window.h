@@ -33,6 +33,19 @@ class SdlWindow {
   // Whether its size changed since the last call.
   bool take_resized();
 
+  // Whether the drawing area changed size since the last call (true after open): the app
+  // picks its canvas for the new shape.
+  bool take_area_changed();
+  // The drawing area: the window's size in screen pixels (`points`, what the pointer moves
+  // in) and in the renderer's pixels (more on a high-DPI screen).
+  struct Area {
+    int pixels_w = 0, pixels_h = 0;
+    int points_w = 0, points_h = 0;
+  };
+  Area area() const;
+  // The logical canvas, letterboxed in the window; pointer positions arrive in its pixels.
+  void set_canvas_size(int w, int h);
+
  private:
   void finger_to_canvas(float fx, float fy, float& x, float& y) const;
   void take(const SDL_Event& e, std::vector<InputEvent>& out);
@@ -41,6 +54,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   bool repaint_ = true;
   bool resized_ = true;
+  bool area_changed_ = true;
   bool mouse_down_ = false;
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;

@@ -6,6 +6,7 @@
 #include "ads/testing/scripted_ad_network.h"
 #include "app/app.h"
 #include "platform/draw_list.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/sdl_assets.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -138,6 +139,59 @@ long differing_pixels(const SDL_Surface* a, const SDL_Surface* b, std::string& f
   return n;
 }
 
+// The window turned upright: the presenter letterboxes the frame of the new canvas size and
+// draws its layer again, though nothing told it of a resize; its picture is what a presenter
+// that only ever saw the upright canvas shows.
+TEST_F(SdlFrameTest, AFrameOfANewCanvasSizeIsLetterboxedAnewWithItsLayer) {
+  constexpr int kW = 900, kH = 1100;
+  OffscreenTarget window(kW, kH), fresh(kW, kH);
+  ASSERT_TRUE(window.ok() && fresh.ok());
+  std::string error;
+  const auto assets = find_assets(nullptr, error);
+  ASSERT_TRUE(assets) << error;
+  auto window_canvas = SdlCanvas::create(window.renderer(), *assets, error);
+  auto fresh_canvas = SdlCanvas::create(fresh.renderer(), *assets, error);
+  ASSERT_TRUE(window_canvas && fresh_canvas) << error;
+  SDL_RenderSetLogicalSize(window.renderer(), kCanvasWidth, kCanvasHeight);
+  SdlPresenter presenter(window.renderer(), *window_canvas, *window_canvas);
+  PresentGate gate;
+  step();
+  presenter.present(frame, gate.shown(), false);
+  gate.presented(frame);
+  ASSERT_EQ(presenter.layer_renders(), 1);
+
+  const Layout upright = layout::layout_for_area(kW, kH);
+  ASSERT_TRUE(upright.portrait);
+  scene->set_layout(upright);
+  frame.set_canvas_size(upright.width, upright.height);
+  step();
+  EXPECT_TRUE(gate.must_present(frame, false)) << "another canvas size is another picture";
+  presenter.present(frame, gate.shown(), false, false);
+  EXPECT_EQ(presenter.layer_renders(), 2);
+  int logical_w = 0, logical_h = 0;
+  SDL_RenderGetLogicalSize(window.renderer(), &logical_w, &logical_h);
+  EXPECT_EQ(logical_w, 1080);
+  EXPECT_EQ(logical_h, static_cast<int>(upright.height));
+
+  SDL_RenderSetLogicalSize(fresh.renderer(), 1080, static_cast<int>(upright.height));
+  SdlPresenter fresh_presenter(fresh.renderer(), *fresh_canvas, *fresh_canvas);
+  fresh_presenter.present(frame, gate.shown(), true);
+  std::string first;
+  EXPECT_EQ(differing_pixels(window.surface(), fresh.surface(), first), 0) << "first at " << first;
+  // Bars at the sides now, where the landscape canvas lay.
+  const auto pixel = [&](int x, int y) {
+    const SDL_Surface* s = window.surface();
+    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch +
+                                            x * 4) &
+           0xFFFFFF;
+  };
+  const Letterbox box = Letterbox::of(kW, kH, upright.width, upright.height);
+  ASSERT_GT(box.x, 20);
+  EXPECT_EQ(pixel(static_cast<int>(box.x) / 2, kH / 2), 0u);
+  EXPECT_EQ(pixel(kW - static_cast<int>(box.x) / 2, kH / 2), 0u);
+  EXPECT_NE(pixel(kW / 2, kH / 2), 0u);
+}
+
 // Twelve seconds of an untouched window, the clock ticking and a link button sliding up,
 // presented as the window does (only the changed part on a kept surface) and as a whole
 // repaint of every frame: each presented frame has the same pixels in both.
@@ -157,13 +211,21 @@ TEST(SdlPresenterParts, APartlyPresentedFrameEqualsItsWholeRepaint) {
       {"the window of a 1920x1080 screen", 1440, 810},
       {"bars at the sides", 900, 400},
       {"bars above and below", 700, 600},
+      {"upright, the canvas's own size", 1080, 1920},
+      {"upright, half of it", 540, 960},
+      {"upright, bars at the sides", 900, 1100},
+      {"upright, bars above and below", 480, 1300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // The canvas of the window's shape, letterboxed as in a window.
+    const Layout layout = layout::layout_for_area(c.w, c.h);
+    const int canvas_w = static_cast<int>(layout.width);
+    const int canvas_h = static_cast<int>(layout.height);
     OffscreenTarget parts(c.w, c.h), whole(c.w, c.h);
     ASSERT_TRUE(parts.ok() && whole.ok());
-    for (OffscreenTarget* t : {&parts, &whole}) {  // letterboxed as in a window
-      SDL_RenderSetLogicalSize(t->renderer(), kCanvasWidth, kCanvasHeight);
+    for (OffscreenTarget* t : {&parts, &whole}) {
+      SDL_RenderSetLogicalSize(t->renderer(), canvas_w, canvas_h);
     }
     auto parts_canvas = SdlCanvas::create(parts.renderer(), *assets, error);
     auto whole_canvas = SdlCanvas::create(whole.renderer(), *assets, error);
@@ -175,10 +237,14 @@ TEST(SdlPresenterParts, APartlyPresentedFrameEqualsItsWholeRepaint) {
     clock.now_ms = 1586919600000 + 400;
     FakeSystem system;
     DrawList frame(parts_canvas.get());
+    frame.set_canvas_size(layout.width, layout.height);
     CanvasGuiLayer gui{&frame};
+    gui.set_size(canvas_w, canvas_h);
     App app(clock, system, gui, AppOptions{.ads_off = true, .settings = settings()});
+    app.scene().set_layout(layout);
     PresentGate gate;
     int presents = 0;
+    std::size_t most_parts = 0;
     for (int f = 0; f < 720; ++f) {
       frame.clear();
       app.step({}, frame, true);
@@ -186,6 +252,7 @@ TEST(SdlPresenterParts, APartlyPresentedFrameEqualsItsWholeRepaint) {
       const PixelGrid grid = parts_canvas->pixel_grid();
       if (!gate.must_present(frame, false, grid)) continue;
       part_presenter.present(frame, gate.shown(), false, presents == 0);
+      most_parts = std::max(most_parts, part_presenter.last_parts().size());
       whole_presenter.present(frame, gate.shown(), true);
       gate.presented(frame);
       ++presents;
@@ -196,8 +263,14 @@ TEST(SdlPresenterParts, APartlyPresentedFrameEqualsItsWholeRepaint) {
     // The clock's ticks and the slide's steps came as parts, each a small one.
     EXPECT_GE(part_presenter.part_presents(), 40);
     EXPECT_EQ(part_presenter.part_presents(), presents - 1);
-    const SDL_Rect last = part_presenter.last_part();
-    EXPECT_LT(last.w * last.h, kCanvasWidth * kCanvasHeight / 20);
+    int last_area = 0;
+    for (const SDL_Rect& part : part_presenter.last_parts()) last_area += part.w * part.h;
+    EXPECT_LT(last_area, canvas_w * canvas_h / 20);
+    // Upright, a tick of the clock at the top in the frame of a step of the link button at
+    // the bottom: two parts, not the box around both.
+    if (layout.portrait) {
+      EXPECT_EQ(most_parts, 2u);
+    }
   }
 }
 
