@@ -12,12 +12,16 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const char* title, std::string& error) {
-  // Three quarters of the screen's usable area, the canvas's shape; the canvas is
-  // letterboxed in whatever size the user gives it.
+  // Three quarters of the screen's usable area, the landscape canvas's shape; on a screen
+  // taller than wide, the screen's own shape, which the upright canvas takes without bars.
+  // The canvas is letterboxed in whatever size the user gives it.
   constexpr int kMinWidth = 480, kMinHeight = 270;
   int w = 1280, h = 720;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > usable.w) {
+    w = std::max(usable.w * 3 / 4, kMinWidth);
+    h = std::max(usable.h * 3 / 4, w + 1);
+  } else if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     w = usable.w * 3 / 4;
     h = w * kCanvasHeight / kCanvasWidth;
     if (h > usable.h * 3 / 4) {
@@ -27,6 +31,10 @@ bool SdlWindow::open(const char* title, std::string& error) {
     w = std::max(w, kMinWidth);
     h = std::max(h, kMinHeight);
   }
+  // A touch is read from its finger events alone: SDL makes no mouse events of it (those it
+  // would make anyway are dropped by their id), nor touches of the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
