@@ -36,9 +36,9 @@ CELL_LANDSCAPE = (274 * 3 + 137, 200 + 130 * 2 + 65)
 GRID_UPRIGHT = (0, 230, 1080, 1500)  # weekday names, grid and the month's list
 PANEL_UPRIGHT = (0, 1130, 1080, 1910)  # the panel's sheet, above its edge
 PANEL_LANDSCAPE = (345, 145, 1573, 930)  # the panel's box
-# Where the window has the canvas's own size, its picture is the render's at once; this
-# long, at most, after the resize came back (a loaded machine, not the app's frame).
-DEADLINE_S = 2.0
+# How long a check looks for its picture: the app draws it in the update after the event,
+# but a machine busy with other builds may take its time (the time taken is printed).
+DEADLINE_S = 5.0
 
 
 def render(tmp, name, size, events=None):
@@ -100,19 +100,21 @@ def main():
         def same(shot, want, region):
             return ImageChops.difference(shot.crop(region), want.crop(region)).getbbox() is None
 
-        def resize_until(w, h, want, region, name):
-            """Resizes to w x h; the first shot whose region is the render's, and how long
-            after the resize it was taken; None when none was within the deadline."""
-            xdotool("windowsize", "--sync", window, str(w), str(h))
-            resized = time.monotonic()
+        def poll(check, name):
+            """How long after now a shot first passed `check`; None when none did within the
+            deadline. The last shot is kept as `name`."""
+            since = time.monotonic()
             while True:
                 shot = grab()
-                if shot.size == (w, h) and same(shot, want, region):
+                if check(shot) or time.monotonic() - since > DEADLINE_S:
                     keep(shot, name)
-                    return time.monotonic() - resized
-                if time.monotonic() - resized > DEADLINE_S:
-                    keep(shot, name)
-                    return None
+                    return time.monotonic() - since if check(shot) else None
+
+        def resize(w, h):
+            xdotool("windowsize", "--sync", window, str(w), str(h))
+
+        def shows(w, h, want, region):
+            return lambda shot: shot.size == (w, h) and same(shot, want, region)
 
         status = 0
         upright = render(tmp, "render-upright", "1080x1920")
@@ -122,7 +124,8 @@ def main():
                                  "0 right-click %d %d" % CELL_LANDSCAPE)
 
         # Taller than wide: the upright layout at once.
-        after = resize_until(1080, 1920, upright, GRID_UPRIGHT, "upright")
+        resize(1080, 1920)
+        after = poll(shows(1080, 1920, upright, GRID_UPRIGHT), "upright")
         if after is None:
             print(f"resized to 1080x1920 the window shows no upright grid (see {shots_dir or tmp})")
             status = 1
@@ -131,15 +134,13 @@ def main():
 
         # A right click opens the day panel, as a sheet upright.
         xdotool("mousemove", "--window", window, *map(str, CELL_UPRIGHT), "click", "3")
-        time.sleep(0.3)
-        shot = grab()
-        keep(shot, "upright-panel")
-        if not same(shot, upright_panel, PANEL_UPRIGHT):
+        if poll(shows(1080, 1920, upright_panel, PANEL_UPRIGHT), "upright-panel") is None:
             print("the right click showed no day panel of 15 April upright")
             status = 1
 
         # Back to landscape: the same panel, now a box in the middle.
-        after = resize_until(1918, 1080, landscape_panel, PANEL_LANDSCAPE, "landscape-panel")
+        resize(1918, 1080)
+        after = poll(shows(1918, 1080, landscape_panel, PANEL_LANDSCAPE), "landscape-panel")
         if after is None:
             print("turned back to 1918x1080 the window does not show the panel of 15 April")
             status = 1
@@ -148,10 +149,6 @@ def main():
 
         # Shapes other than the canvas's: the canvas letterboxed, black bars beside it.
         for w, h in ((900, 1100), (600, 1700)):
-            xdotool("windowsize", "--sync", window, str(w), str(h))
-            time.sleep(0.3)
-            shot = grab()
-            keep(shot, f"upright-{w}x{h}")
             cw, ch = 1080, min(max(round(1080 * h / w), 1620), 2560)
             scale = min(w / cw, h / ch)
             left, top = (w - cw * scale) / 2, (h - ch * scale) / 2
@@ -160,12 +157,18 @@ def main():
             else:
                 bars, bar_boxes = "top and bottom", [(0, 0, w, int(top) - 1),
                                                      (0, h - int(top) + 1, w, h)]
-            black = all(shot.crop(b).getextrema() == ((0, 0), (0, 0), (0, 0)) for b in bar_boxes)
             # Strips just inside the canvas's edges are drawn on.
             l, t, r, b = int(left) + 2, int(top) + 2, w - int(left) - 2, h - int(top) - 2
             strips = [(l, t, l + 6, b), (r - 6, t, r, b), (l, t, r, t + 6), (l, b - 6, r, b)]
-            drawn = all(max(hi for _, hi in shot.crop(s).getextrema()) > 0 for s in strips)
-            if shot.size != (w, h) or not black or not drawn:
+
+            def letterboxed(shot):
+                black = all(shot.crop(b).getextrema() == ((0, 0), (0, 0), (0, 0))
+                            for b in bar_boxes)
+                drawn = all(max(hi for _, hi in shot.crop(s).getextrema()) > 0 for s in strips)
+                return shot.size == (w, h) and black and drawn
+
+            resize(w, h)
+            if poll(letterboxed, f"upright-{w}x{h}") is None:
                 print(f"at {w}x{h} the canvas is not letterboxed with bars at the {bars}")
                 status = 1
             else:
