@@ -31,6 +31,15 @@ WindowCanvas window_canvas(int pixels_w, int pixels_h, int points_w, int points_
   return c;
 }
 
+SdlLoop::CanvasSize fit_app_to_window(App& app, const SdlWindow::Area& area) {
+  const Layout& now = app.scene().layout();
+  if (area.points_w <= 0 || area.points_h <= 0) return {now.width, now.height};  // minimised
+  const WindowCanvas c = window_canvas(area.pixels_w, area.pixels_h, area.points_w, area.points_h);
+  app.scene().set_layout(c.layout);
+  app.scene().set_screen_scale(c.canvas_per_screen_px);
+  return {c.layout.width, c.layout.height};
+}
+
 int run_window(const WindowOptions& o, const char* argv0, std::ostream& err) {
   if (o.zone) use_time_zone(*o.zone);
   const std::optional<std::int64_t> at_ms = o.at_ms;
@@ -80,13 +89,7 @@ int run_window(const WindowOptions& o, const char* argv0, std::ostream& err) {
   options.settings.holidays = &holidays;
   options.settings.lang_chosen = [&kept](Lang lang) { kept.choose_lang(lang); };
   App app(clock, system, gui, options);
-  // The layout follows the window's shape from the next update on, what is open staying open.
-  const auto reshape = [&app](const SdlWindow::Area& area) {
-    const WindowCanvas c =
-        window_canvas(area.pixels_w, area.pixels_h, area.points_w, area.points_h);
-    app.scene().set_layout(c.layout);
-    return SdlLoop::CanvasSize{c.layout.width, c.layout.height};
-  };
+  const auto reshape = [&app](const SdlWindow::Area& area) { return fit_app_to_window(app, area); };
   SdlLoop(window, *canvas, frame, reshape).run(app);
   return 0;
 }

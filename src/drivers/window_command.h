@@ -2,8 +2,11 @@
 
 #include <iosfwd>
 
+#include "app/app.h"
 #include "drivers/command_options.h"
 #include "platform/letterbox.h"
+#include "platform/sdl/sdl_loop.h"
+#include "platform/sdl/sdl_window.h"
 #include "screen/layout.h"
 
 namespace myancal {
@@ -21,5 +24,10 @@ struct WindowCanvas {
   float canvas_per_screen_px = 1;
 };
 WindowCanvas window_canvas(int pixels_w, int pixels_h, int points_w, int points_h);
+
+// Puts the app in a window of `area` from its next update on: the layout of the area's shape
+// (what is open stays open) and the screen scale the finger's distances go by; the canvas
+// size the window is to letterbox.
+SdlLoop::CanvasSize fit_app_to_window(App& app, const SdlWindow::Area& area);
 
 }  // namespace myancal

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "drivers/window_command.h"
+#include "platform/draw_list.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/fake_system.h"
 
 namespace myancal {
 namespace {
@@ -69,6 +72,39 @@ TEST(WindowCanvas, AnEmptyAreaGivesTheLandscapeCanvas) {
     const WindowCanvas c = window_canvas(w, h, w, h);
     EXPECT_FALSE(c.layout.portrait);
     EXPECT_TRUE(std::isfinite(c.canvas_per_screen_px) && c.canvas_per_screen_px > 0);
+  }
+}
+
+// The app in a window of each size: the layout of its shape, the screen scale of its
+// letterbox, and the canvas the window is to show. A minimised window changes nothing.
+TEST(WindowCanvas, TheAppTakesTheLayoutAndScaleOfItsWindow) {
+  FakeClock clock;
+  FakeSystem system;
+  DrawList frame;
+  CanvasGuiLayer gui(&frame);
+  App app(clock, system, gui, AppOptions{.ads_off = true});
+  struct Case {
+    const char* name;
+    SdlWindow::Area area;
+    bool portrait;
+    float canvas_h;
+    float canvas_px_per_screen_px;
+  };
+  const Case cases[] = {
+      {"landscape at the canvas's size", {1918, 1080, 1918, 1080}, false, 1080, 1},
+      {"upright at half the phone's canvas", {540, 960, 540, 960}, true, 1920, 2},
+      {"upright, twice the pixels of its points", {1080, 1920, 540, 960}, true, 1920, 2},
+      {"landscape in a quarter", {480, 270, 480, 270}, false, 1080, 4},
+      {"minimised: as it was", {0, 0, 0, 0}, false, 1080, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SdlLoop::CanvasSize size = fit_app_to_window(app, c.area);
+    EXPECT_EQ(app.scene().layout().portrait, c.portrait);
+    EXPECT_EQ(size.width, c.portrait ? 1080 : 1918);
+    EXPECT_EQ(size.height, c.canvas_h);
+    EXPECT_EQ(app.scene().layout().height, c.canvas_h);
+    EXPECT_NEAR(app.scene().screen_scale(), c.canvas_px_per_screen_px, 1e-4);
   }
 }
 

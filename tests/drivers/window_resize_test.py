@@ -2,6 +2,7 @@
 """A window made taller than wide shows the upright layout at once, letterboxed when its shape
 is not the canvas's, and what is open stays open when it turns back: each picture is the
 `render --size` of the same moment, pixel for pixel where the window has the canvas's size.
+A swipe is as long in screen px whatever the window's size.
 
 Runs the window on a virtual X screen and resizes it with xdotool, as a window manager would:
 skipped (77) without Xvfb, xdotool or PIL's X grab. `--shots DIR` keeps the screenshots.
@@ -36,6 +37,7 @@ CELL_LANDSCAPE = (274 * 3 + 137, 200 + 130 * 2 + 65)
 GRID_UPRIGHT = (0, 230, 1080, 1500)  # weekday names, grid and the month's list
 PANEL_UPRIGHT = (0, 1130, 1080, 1910)  # the panel's sheet, above its edge
 PANEL_LANDSCAPE = (345, 145, 1573, 930)  # the panel's box
+GRID_LANDSCAPE = (0, 150, 1918, 850)  # weekday names and the grid
 # How long a check looks for its picture: the app draws it in the update after the event,
 # but a machine busy with other builds may take its time (the time taken is printed).
 DEADLINE_S = 5.0
@@ -173,6 +175,28 @@ def main():
                 status = 1
             else:
                 print(f"at {w}x{h}: the upright canvas letterboxed, bars at the {bars}")
+
+        # The swipe is measured in screen px: in a window of half the canvas's size, 40 px
+        # to the left (80 canvas px) leaves April, 60 px (120 canvas px, less than the 150
+        # of a swipe on the canvas) steps to May. Each is seen in the window made whole
+        # again, against the render of that month.
+        may = render(tmp, "render-may", "1918x1080", "0 key right")
+        april = render(tmp, "render-april", "1918x1080")
+        resize(1918, 1080)
+        xdotool("mousemove", "--window", window, "60", "1040", "click", "1")  # the panel closes
+        for pixels, want, month in ((40, april, "April"), (60, may, "May")):
+            resize(959, 540)
+            poll(lambda shot: shot.size == (959, 540), f"half-{pixels}")
+            xdotool("mousemove", "--window", window, "480", "250", "mousedown", "1",
+                    "sleep", "0.1", "mousemove", "--window", window, str(480 - pixels // 2), "250",
+                    "sleep", "0.1", "mousemove", "--window", window, str(480 - pixels), "250",
+                    "sleep", "0.3", "mouseup", "1")
+            resize(1918, 1080)
+            if poll(shows(1918, 1080, want, GRID_LANDSCAPE), f"swiped-{pixels}") is None:
+                print(f"after a drag of {pixels} px in the half-size window: not {month}")
+                status = 1
+            else:
+                print(f"a drag of {pixels} px in the half-size window: {month}")
 
         app.send_signal(signal.SIGTERM)
         _, err = app.communicate(timeout=20)

@@ -154,6 +154,36 @@ bool navigation_key(SDL_Keycode sym, Key& key) {
 
 }  // namespace
 
+// One finger is the pointer: the first down, until it lifts. A second one down (a pinch)
+// cancels that touch, and no finger is the pointer again until all have lifted.
+void SdlWindow::take_finger(Uint32 type, const SDL_TouchFingerEvent& f,
+                            std::vector<InputEvent>& out) {
+  if (type == SDL_FINGERDOWN) {
+    if (++fingers_ > 1) {
+      if (touch_ == Touch::pointer) out.push_back({InputEvent::kCancel});
+      touch_ = Touch::cancelled;
+      return;
+    }
+    touch_ = Touch::pointer;
+    finger_ = f.fingerId;
+  } else if (type == SDL_FINGERUP) {
+    if (fingers_ > 0) --fingers_;
+    if (fingers_ == 0 && touch_ == Touch::cancelled) touch_ = Touch::none;
+  }
+  if (touch_ != Touch::pointer || f.fingerId != finger_) return;
+  float x = 0, y = 0;
+  finger_to_canvas(f.x, f.y, x, y);
+  if (type == SDL_FINGERDOWN) {
+    out.push_back({InputEvent::kPress, x, y});
+  } else if (type == SDL_FINGERUP) {
+    touch_ = Touch::none;
+    fingers_ = 0;
+    out.push_back({InputEvent::kRelease, x, y});
+  } else {
+    out.push_back({InputEvent::kMove, x, y});
+  }
+}
+
 void SdlWindow::take(const SDL_Event& e, std::vector<InputEvent>& out) {
   switch (e.type) {
     case SDL_QUIT:
@@ -207,24 +237,9 @@ void SdlWindow::take(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION: {
-      // One finger is the pointer: the first down until it lifts.
-      if (e.type == SDL_FINGERDOWN && finger_down_) break;
-      if (e.type != SDL_FINGERDOWN && (!finger_down_ || e.tfinger.fingerId != finger_)) break;
-      float x = 0, y = 0;
-      finger_to_canvas(e.tfinger.x, e.tfinger.y, x, y);
-      if (e.type == SDL_FINGERDOWN) {
-        finger_down_ = true;
-        finger_ = e.tfinger.fingerId;
-        out.push_back({InputEvent::kPress, x, y});
-      } else if (e.type == SDL_FINGERUP) {
-        finger_down_ = false;
-        out.push_back({InputEvent::kRelease, x, y});
-      } else {
-        out.push_back({InputEvent::kMove, x, y});
-      }
+    case SDL_FINGERMOTION:
+      take_finger(e.type, e.tfinger, out);
       break;
-    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool back = e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||

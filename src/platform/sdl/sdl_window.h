@@ -23,7 +23,8 @@ class SdlWindow {
 
   // Waits up to `timeout_ms` for the first event, at once when 0, then takes every queued
   // one: the input, pointer positions in canvas pixels. Mouse and finger are one pointer;
-  // the mouse events SDL makes from touches are dropped, so a tap counts once.
+  // the mouse events SDL makes from touches are dropped, so a tap counts once. A second
+  // finger down cancels the touch (kCancel): a pinch moves nothing.
   void wait(std::vector<InputEvent>& out, int timeout_ms);
 
   // Whether the window was resized, exposed or restored since the last call: its pixels must
@@ -49,6 +50,7 @@ class SdlWindow {
  private:
   void finger_to_canvas(float fx, float fy, float& x, float& y) const;
   void take(const SDL_Event& e, std::vector<InputEvent>& out);
+  void take_finger(Uint32 type, const SDL_TouchFingerEvent& f, std::vector<InputEvent>& out);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -56,8 +58,9 @@ class SdlWindow {
   bool resized_ = true;
   bool area_changed_ = true;
   bool mouse_down_ = false;
-  SDL_FingerID finger_ = 0;
-  bool finger_down_ = false;
+  enum class Touch { none, pointer, cancelled } touch_ = Touch::none;
+  SDL_FingerID finger_ = 0;  // the pointer's
+  int fingers_ = 0;          // down now
 };
 
 }  // namespace myancal

@@ -156,5 +156,64 @@ TEST(SdlWindow, TheGuiLayerMapsTheCanvasOfTheWindowsShape) {
   }
 }
 
+// The finger events of each gesture as the scene gets them: one finger is the pointer; a
+// second one down (a pinch) cancels its touch, and nothing more of it counts until every
+// finger has lifted.
+TEST(SdlWindow, ASecondFingerCancelsTheTouch) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SdlSession sdl(true);
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  SdlWindow window;
+  std::string error;
+  ASSERT_TRUE(window.open("test", error)) << error;
+  std::vector<InputEvent> out;
+  window.wait(out, 0);
+
+  const auto on = [](Uint32 type, SDL_FingerID id, float x = 0.5f) {
+    SDL_Event e = finger(type, x, 0.5f);
+    e.tfinger.fingerId = id;
+    return e;
+  };
+  using K = InputEvent::Kind;
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::vector<K> want;
+  };
+  const Case cases[] = {
+      {"a drag",
+       {on(SDL_FINGERDOWN, 1), on(SDL_FINGERMOTION, 1, 0.6f), on(SDL_FINGERUP, 1, 0.6f)},
+       {K::kPress, K::kMove, K::kRelease}},
+      {"a pinch",
+       {on(SDL_FINGERDOWN, 1), on(SDL_FINGERMOTION, 1, 0.45f), on(SDL_FINGERDOWN, 2, 0.7f),
+        on(SDL_FINGERMOTION, 1, 0.4f), on(SDL_FINGERMOTION, 2, 0.8f), on(SDL_FINGERUP, 1, 0.4f),
+        on(SDL_FINGERUP, 2, 0.8f)},
+       {K::kPress, K::kMove, K::kCancel}},
+      {"a third finger cancels nothing more",
+       {on(SDL_FINGERDOWN, 1), on(SDL_FINGERDOWN, 2), on(SDL_FINGERDOWN, 3), on(SDL_FINGERUP, 2),
+        on(SDL_FINGERUP, 3), on(SDL_FINGERUP, 1)},
+       {K::kPress, K::kCancel}},
+      {"the first finger stays after the second lifts: still cancelled",
+       {on(SDL_FINGERDOWN, 1), on(SDL_FINGERDOWN, 2), on(SDL_FINGERUP, 2),
+        on(SDL_FINGERMOTION, 1, 0.7f), on(SDL_FINGERUP, 1, 0.7f)},
+       {K::kPress, K::kCancel}},
+      {"all lifted after a pinch: the next finger is a new touch",
+       {on(SDL_FINGERDOWN, 1), on(SDL_FINGERDOWN, 2), on(SDL_FINGERUP, 1), on(SDL_FINGERUP, 2),
+        on(SDL_FINGERDOWN, 3), on(SDL_FINGERUP, 3)},
+       {K::kPress, K::kCancel, K::kPress, K::kRelease}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (SDL_Event e : c.events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    out.clear();
+    window.wait(out, 0);
+    std::vector<K> kinds;
+    for (const InputEvent& e : out) {
+      if (e.kind != K::kQuit) kinds.push_back(e.kind);
+    }
+    EXPECT_EQ(kinds, c.want);
+  }
+}
+
 }  // namespace
 }  // namespace myancal
