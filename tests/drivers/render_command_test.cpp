@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -243,6 +244,23 @@ TEST_F(RenderTest, TheLanguageButtonSwitchesTheStateReportsLang) {
     const std::string last = r.lines().empty() ? "" : r.lines().back();
     EXPECT_NE(last.find(std::string(" ") + c.lang + " "), std::string::npos) << last;
   }
+}
+
+// A frame is a function of the command line: the window's settings file is never read.
+TEST_F(RenderTest, TheSettingsFileDoesNotReachRender) {
+  fs::create_directories(dir_ / "config" / "myancal");
+  std::ofstream(dir_ / "config" / "myancal" / "settings") << "lang=en\n";
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = old ? old : "";
+  setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
+  const RenderRun r = render({path("x.png"), "--ads", "off", "--state"});
+  if (old) {
+    setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.lines().back().find(" Lang=my "), std::string::npos) << r.out;
 }
 
 TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
