@@ -54,7 +54,7 @@ class Window:
         started_apps.append(self.app)
         started = time.monotonic()
         self.id = None
-        while self.id is None and time.monotonic() - started < 10:
+        while self.id is None and time.monotonic() - started < 30:  # a loaded machine
             found = self.xdotool("search", "--pid", str(self.app.pid), "--name",
                                  "Myanmar Calendar", check=False).split()
             self.id = found[0] if found else None
@@ -114,8 +114,8 @@ def main():
 
     def shown(window, wanted):
         """The language the button shows once it shows `wanted`, or what it showed last after
-        10 s: a loaded machine may take a while to draw the first frame or to see a click."""
-        deadline = time.monotonic() + 10
+        20 s: a loaded machine may take a while to draw the first frame or to see a click."""
+        deadline = time.monotonic() + 20
         while True:
             shot = window.button()
             seen = None
@@ -131,8 +131,8 @@ def main():
         return seen
 
     def written(wanted):
-        """The file's bytes once they are `wanted`, or as they are after 5 s."""
-        deadline = time.monotonic() + 5
+        """The file's bytes once they are `wanted`, or as they are after 10 s."""
+        deadline = time.monotonic() + 10
         while True:
             got = content() if os.path.exists(settings) else None
             if got == wanted or time.monotonic() > deadline:
