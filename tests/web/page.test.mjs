@@ -535,6 +535,12 @@ test('the keys and the wheel of a desktop browser step months and years', async 
   await expectState(page, { D_Year: 2021, D_Month: 5 }, 'the wheel away from the user');
   await page.keyboard.press('Home');
   await expectState(page, { D_Year: 2020, D_Month: 4 }, 'Home');
+  // With Ctrl (a touchpad's pinch comes so) the wheel zooms the page and steps nothing.
+  await page.keyboard.down('Control');
+  await page.mouse.wheel(0, 100);
+  await page.keyboard.up('Control');
+  await page.waitForTimeout(200);
+  await expectState(page, { D_Year: 2020, D_Month: 4 }, 'Ctrl and the wheel');
   await context.close();
 });
 

@@ -173,6 +173,7 @@ var myancalPage = (function () {
     // a notch; a touchpad many small ones, which add up to a notch.
     var wheelRest = 0;
     window.addEventListener('wheel', function (e) {
+      if (e.ctrlKey) return;  // a touchpad's pinch, or Ctrl and the wheel: the page's zoom
       e.preventDefault();
       var px = e.deltaMode === 0 ? e.deltaY : e.deltaY * 40;
       wheelRest = Math.abs(px) >= 50 ? px : wheelRest + px;
