@@ -101,6 +101,50 @@ void BM_SteadyFrameWithDayPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameWithDayPanel)->Unit(benchmark::kMicrosecond);
 
+// A touch each frame that a second finger cancels: the press reaches the calendar and the
+// cancel ends it, as a pinch on the grid would.
+void BM_FrameWithACancelledTouch(benchmark::State& state) {
+  World w;
+  DrawList frame;
+  const InputEvent touch[] = {{InputEvent::kPress, 959, 525},
+                              {InputEvent::kMove, 900, 540},
+                              {InputEvent::kCancel},
+                              {InputEvent::kRelease, 850, 560}};
+  const auto step = [&] {
+    frame.clear();
+    w.app.step(touch, frame, true);
+  };
+  for (int k = 0; k < 300; ++k) step();
+  const std::size_t before = allocation_count();
+  for (auto _ : state) step();
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FrameWithACancelledTouch)->Unit(benchmark::kMicrosecond);
+
+// The hit areas of what can be pressed, with the picker open: asked for on demand, into the
+// caller's fixed list.
+void BM_ControlsOfTheOpenPicker(benchmark::State& state) {
+  World w;
+  DrawList frame;
+  w.app.scene().hundred_year_button().toggle_picker();
+  for (int k = 0; k < 200; ++k) {
+    frame.clear();
+    w.app.step({}, frame, true);
+  }
+  ControlList list;
+  w.app.scene().controls(list);
+  if (list.size() < 12) return state.SkipWithError("the picker's controls are not listed");
+  const std::size_t before = allocation_count();
+  for (auto _ : state) {
+    w.app.scene().controls(list);
+    benchmark::DoNotOptimize(list.begin());
+  }
+  state.counters["allocs_per_call"] = benchmark::Counter(
+      static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ControlsOfTheOpenPicker);
+
 // Every object's update and draw, as the render command runs each frame.
 void BM_SceneUpdateAndDrawIntoRecordingCanvas(benchmark::State& state) {
   World w;

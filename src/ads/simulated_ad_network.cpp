@@ -70,7 +70,8 @@ bool SimulatedAdNetwork::fits(const Rect& r) const {
   float band_x = 0, band_top = 0;
   gui_.from_canvas(0, l.banner_band_top, band_x, band_top);
   const Rect cells = gui_rect(0, l.last_row_top, l.last_row_right, l.last_row_bottom);
-  const Rect links = gui_rect(l.link_x, l.link_raised_y, l.link_x + 200, l.link_raised_y + 60);
+  const Rect link = l.link_reach.around(image_rect(Image::button, l.link_x, l.link_raised_y));
+  const Rect links = gui_rect(link.x, link.y, link.x + link.w, link.y + link.h);
   return r.x >= -kSlack && r.x + r.w <= static_cast<float>(gui_.width()) + kSlack &&
          r.y + r.h <= static_cast<float>(gui_.height()) + kSlack && r.y >= band_top - kSlack &&
          !overlaps(r, cells) && !overlaps(r, links);
@@ -114,12 +115,12 @@ Rect SimulatedAdNetwork::close_button_rect(const Layout& l) {
 }
 
 void SimulatedAdNetwork::press(float x, float y) {
-  close_.place(close_button_rect(*layout_));
+  close_.place(close_button_hit(*layout_));
   close_.press(x, y);
 }
 
 void SimulatedAdNetwork::release(float x, float y) {
-  close_.place(close_button_rect(*layout_));
+  close_.place(close_button_hit(*layout_));
   if (close_.release(x, y)) interstitial_shown_ = false;
 }
 

@@ -44,6 +44,9 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   void press(float x, float y) override;
   void release(float x, float y) override;
   void cancel() override { close_.reset(); }
+  void controls(ControlList& out) const override {
+    if (interstitial_shown_) out.add(control_names::kClose, close_button_hit(*layout_));
+  }
   void draw(Canvas& canvas) override;
   void close() override { interstitial_shown_ = false; }
   bool closed_by(InputEvent::Kind kind) const override { return kind == InputEvent::kAdClose; }
@@ -56,6 +59,10 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   // Reads `layout` from now on; it outlives the network.
   void set_layout(const Layout& layout) { layout_ = &layout; }
   static Rect close_button_rect(const Layout& layout = layout::kLandscape);
+  // Where a press reaches the Close button.
+  static Rect close_button_hit(const Layout& layout = layout::kLandscape) {
+    return layout.ad_close_reach.around(close_button_rect(layout));
+  }
   // Where the banner stands in GUI pixels for the window's size now; empty (w 0) when it is
   // not loaded and placed, or when no size fits.
   Rect banner_rect() const;
@@ -80,7 +87,7 @@ class SimulatedAdNetwork final : public AdNetwork, public Overlay, public Band {
   std::string unit_;
   bool interstitial_ready_ = false;
   bool interstitial_shown_ = false;
-  OverlayButton close_{close_button_rect()};
+  OverlayButton close_{close_button_hit()};
   bool banner_loaded_ = false;
   bool banner_placed_ = false;
   // The place moved to, from the bottom centre of the window: x and the banner's bottom.

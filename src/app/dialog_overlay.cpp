@@ -24,12 +24,12 @@ void DialogOverlay::open(std::string_view text) {
 }
 
 void DialogOverlay::press(float x, float y) {
-  ok_.place(button_rect(*layout_));
+  ok_.place(button_hit(*layout_));
   ok_.press(x, y);
 }
 
 void DialogOverlay::release(float x, float y) {
-  ok_.place(button_rect(*layout_));
+  ok_.place(button_hit(*layout_));
   if (ok_.release(x, y)) open_ = false;
 }
 

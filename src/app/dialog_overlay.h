@@ -19,6 +19,9 @@ class DialogOverlay final : public Overlay {
   void press(float x, float y) override;
   void release(float x, float y) override;
   void cancel() override { ok_.reset(); }
+  void controls(ControlList& out) const override {
+    if (open_) out.add(control_names::kDialogOk, button_hit(*layout_));
+  }
   void draw(Canvas& canvas) override;
 
   const std::string& text() const { return text_; }
@@ -26,11 +29,15 @@ class DialogOverlay final : public Overlay {
   void set_layout(const Layout& layout) { layout_ = &layout; }
   static Rect box(const Layout& layout = layout::kLandscape);
   static Rect button_rect(const Layout& layout = layout::kLandscape);
+  // Where a press reaches the button.
+  static Rect button_hit(const Layout& layout = layout::kLandscape) {
+    return layout.dialog_ok_reach.around(button_rect(layout));
+  }
 
  private:
   const Layout* layout_ = &layout::kLandscape;
   bool open_ = false;
-  OverlayButton ok_{button_rect()};
+  OverlayButton ok_{button_hit()};
   std::string text_;
 };
 

@@ -10,7 +10,8 @@
 namespace myancal {
 
 // The overlays over the screen, the lowest first, and the rules they share:
-//  - input: while one is open, presses, releases and moves go to the topmost open one alone;
+//  - input: while one is open, presses, releases, moves and cancels go to the topmost open
+//    one alone;
 //  - touch: while one is open no touch goes on beneath it, so one that opens ends the touch
 //    in progress where it stands (a drag takes no step);
 //  - the back key: one thing closes per press, the topmost open overlay, else what the screen
@@ -35,6 +36,10 @@ class OverlayStack {
   // On top of those already there.
   void push(Overlay& overlay) { overlays_.push_back(&overlay); }
   bool any_open() const { return top() != nullptr; }
+  // The topmost open overlay's controls, the only ones that take presses.
+  void controls(ControlList& out) const {
+    if (const Overlay* overlay = top()) overlay->controls(out);
+  }
 
   // One event of the input phase. False when it is not the stack's: input while no overlay
   // is open, the network's events, a quit.

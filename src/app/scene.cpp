@@ -137,6 +137,22 @@ void Scene::deliver(bool press, float x, float y) {
   }
 }
 
+void Scene::controls(ControlList& out) const {
+  out.clear();
+  if (overlays_.any_open()) {
+    overlays_.controls(out);
+    return;
+  }
+  for (const auto& object : objects_) {
+    const std::string_view name = object->control_name();
+    if (name.empty()) continue;
+    const Rect r = object->bounds();
+    if (r.x >= 0 && r.y >= 0 && r.x + r.w <= layout_.width && r.y + r.h <= layout_.height) {
+      out.add(name, r);
+    }
+  }
+}
+
 bool Scene::band_catches(float x, float y) const {
   for (const Band* b : bands_) {
     if (b->catches(x, y)) return true;

@@ -73,6 +73,13 @@ class Scene final : private OverlayStack::Screen {
   void set_screen_scale(float canvas_px_per_screen_px);
   float screen_scale() const { return ctx_.canvas_px_per_screen_px; }
 
+  // The hit areas of the controls that can be pressed now, in canvas px, into `out` (cleared
+  // first; no allocation): the topmost open overlay's buttons while one is open, else every
+  // object's that is a control and lies wholly on the canvas (the picker's while it is open,
+  // its day row in the Myanmar-date mode, a link button once risen). Named by control_names;
+  // called on demand, by the page and by tests.
+  void controls(ControlList& out) const;
+
   // As one press of the page toggle.
   void toggle_page() { page_toggle_->toggle(); }
   // As one press of the language button.
@@ -91,6 +98,8 @@ class Scene final : private OverlayStack::Screen {
   LinkButton& facebook() { return *facebook_; }
   const LinkButton& facebook() const { return *facebook_; }
   AdController& ad_controller() { return *ads_controller_; }
+  // The date the picker's Myanmar-date mode has chosen.
+  const MyanmarDateChoice& picker_choice() const { return picker_.choice; }
   DayPanel& day_panel() { return day_panel_; }
   const DayPanel& day_panel() const { return day_panel_; }
 

@@ -221,9 +221,24 @@ Rect DayPanel::calendar_file_rect(const Layout& l) {
   return image_rect(Image::wide_button, b.x + 40, b.y + b.h - 100);
 }
 
+Rect DayPanel::close_hit(const Layout& l) {
+  return l.day_panel_close_reach.around(close_rect(l));
+}
+
+Rect DayPanel::calendar_file_hit(const Layout& l) {
+  return l.calendar_file_reach.around(calendar_file_rect(l));
+}
+
 void DayPanel::place_buttons() {
-  close_.place(close_rect(*layout_));
-  calendar_file_.place(calendar_file_rect(*layout_));
+  close_.place(close_hit(*layout_));
+  calendar_file_.place(calendar_file_hit(*layout_));
+}
+
+void DayPanel::controls(ControlList& out) const {
+  if (!open_) return;
+  out.add(control_names::kClose, close_hit(*layout_));
+  if (content_.has_calendar_file)
+    out.add(control_names::kCalendarFile, calendar_file_hit(*layout_));
 }
 
 void DayPanel::open(const MonthGrid& grid, int cell, int year, int month) {

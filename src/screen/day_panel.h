@@ -56,6 +56,7 @@ class DayPanel final : public Overlay {
   void press(float x, float y) override;
   void release(float x, float y) override;
   void cancel() override;
+  void controls(ControlList& out) const override;
   void draw(Canvas& canvas) override;
 
   const DayPanelContent& content() const { return content_; }
@@ -71,6 +72,9 @@ class DayPanel final : public Overlay {
   static Rect box(const Layout& layout = layout::kLandscape);
   static Rect close_rect(const Layout& layout = layout::kLandscape);
   static Rect calendar_file_rect(const Layout& layout = layout::kLandscape);
+  // Where a press reaches the buttons: around their images.
+  static Rect close_hit(const Layout& layout = layout::kLandscape);
+  static Rect calendar_file_hit(const Layout& layout = layout::kLandscape);
 
  private:
   void place_buttons();
@@ -78,8 +82,8 @@ class DayPanel final : public Overlay {
   const Layout* layout_ = &layout::kLandscape;
   bool open_ = false;
   bool pressed_outside_ = false;  // a press of this panel's own began outside it
-  OverlayButton close_{close_rect()};
-  OverlayButton calendar_file_{calendar_file_rect()};
+  OverlayButton close_{close_hit()};
+  OverlayButton calendar_file_{calendar_file_hit()};
   int calendar_file_request_ = 0;
   void fit_result(Canvas& canvas);
 

@@ -222,6 +222,45 @@ void PickerElement::update_myanmar_texts() {
   }
 }
 
+Rect PickerElement::bounds() const {
+  const Rect image = image_rect(image_, x, y);
+  const Layout& l = *ctx_.layout;
+  if (role_ == kModeSwitch) return l.picker_switch_reach.around(image);
+  return control_name().empty() ? image : l.picker_button_reach.around(image);
+}
+
+std::string_view PickerElement::control_name() const {
+  namespace n = control_names;
+  switch (role_) {
+    case kBackTenYears:
+      return n::kBackTenYears;
+    case kBackOneYear:
+      return n::kBackOneYear;
+    case kPrevMonth:
+      return n::kPreviousMonth;
+    case kOk:
+      return n::kOk;
+    case kForwardOneYear:
+      return n::kForwardOneYear;
+    case kNextMonth:
+      return n::kNextMonth;
+    case kForwardTenYears:
+      return n::kForwardTenYears;
+    case kModeSwitch:
+      return n::kMyanmarCalendar;
+    case kPrevDay:
+      return n::kPreviousDay;
+    case kNextDay:
+      return n::kNextDay;
+    case kMask:
+    case kYearCaption:
+    case kMonthCaption:
+    case kDayCaption:
+      break;
+  }
+  return {};
+}
+
 std::string_view PickerElement::caption() const {
   const SharedState& s = ctx_.state;
   if (choice_.on && (role_ == kYearCaption || role_ == kMonthCaption || role_ == kDayCaption)) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "month/fixed_text.h"
+#include "screen/controls.h"
 #include "screen/screen_object.h"
 
 namespace myancal {
@@ -37,7 +38,10 @@ class HundredYearButton final : public ScreenObject {
   void press(float, float) override { toggle_picker(); }
   // Opens the picker, or closes it and asks for an ad; either way its time-out starts again.
   void toggle_picker();
-  Rect bounds() const override { return image_rect(Image::button, x, y); }
+  Rect bounds() const override {
+    return ctx_.layout->hundred_years_reach.around(image_rect(Image::button, x, y));
+  }
+  std::string_view control_name() const override { return control_names::kHundredYears; }
 
   float x, y;
   static constexpr int kPickerTimeoutFrames = 900;  // 15 s at 60 frames a second
@@ -72,7 +76,9 @@ class PickerElement : public ScreenObject {
   void update() override;
   void draw(Canvas& canvas) override;
   void press(float x, float y) override;
-  Rect bounds() const override { return image_rect(image_, x, y); }
+  // The image of the mask and the captions; a button's hit area.
+  Rect bounds() const override;
+  std::string_view control_name() const override;
 
   float x, y;
   Role role() const { return role_; }

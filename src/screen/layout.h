@@ -8,6 +8,23 @@
 
 namespace myancal {
 
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  constexpr bool contains(float px, float py) const {
+    return px >= x && px < x + w && py >= y && py < y + h;
+  }
+};
+
+// How far a control's hit area reaches past each edge of its image, in canvas px. A finger
+// needs 44 x 44 CSS px, and the canvas is drawn smallest on a 360 x 640 phone either way up,
+// at 3 canvas px per CSS px: every hit area is at least kMinHitSide on each side.
+struct Reach {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  constexpr Rect around(const Rect& image) const {
+    return {image.x - left, image.y - top, image.w + left + right, image.h + top + bottom};
+  }
+};
+
 // A point of the layout: where a thing's drawing position falls, in canvas pixels.
 struct Spot {
   float x = 0;
@@ -45,52 +62,62 @@ struct Layout {
   TextSpot sasana_year{280, 10, Align::left};
   TextSpot era_year{280, 60, Align::left};
   TextSpot myanmar_months{470, 80, Align::left};
-  TextSpot clock{1300, 80, Align::left};
+  TextSpot clock{1000, 80, Align::left};  // under the title, clear of Exit's hit area
 
   // The calendar's invisible press region: where it rests at creation and after a drag.
   float calendar_start_y = 280;
 
-  // The buttons.
+  // The buttons, in a row under the grid's fifth row (its sixth holds two cells at the left),
+  // their hit areas 132 tall from the grid down to the banner's band; a link button's hit
+  // area from the row's middle down needs a column of its own, at the right. The row has no
+  // room for a fifth: Exit stands in the header's right corner.
   Spot page_toggle{548, 850};
   Spot today{990, 860};
   Spot hundred_years{1230, 860};
-  Spot exit{1690, 860};
-  Spot language{1460, 860};  // between the picker's button and Exit
-  // How far above its image a press of the language button still counts; its reach, at
-  // least kMinHitSide tall, hangs below from there (here: clear of the grid's rows above).
-  float language_reach_above = 10;
+  Spot language{1460, 860};
+  Spot exit{1712, 8};
   float link_x = 1690;
   float link_raised_y = 992;
-  float link_parked_y = 1300;  // out of sight
+  float link_parked_y = 1300;             // out of sight
+  Reach page_toggle_reach{0, 0, 10, 52};  // the last row's cells lie left of it
+  Reach today_reach{32, 10, 20, 62};
+  Reach hundred_years_reach{20, 10, 20, 62};
+  Reach language_reach{10, 10, 20, 62};
+  Reach exit_reach{2, 8, 4, 64};
+  Reach link_reach{10, 44, 28, 28};
 
   // What the ad banner must never cover besides what lies above `banner_band_top`: the part
   // of the last row the buttons leave free (x 0..last_row_right, y last_row_top..bottom) and
-  // the raised link buttons.
-  float banner_band_top = 930;
+  // the raised link buttons' hit area.
+  float banner_band_top = 982;
   float last_row_right = 548;
   float last_row_top = 850;
   float last_row_bottom = 980;
 
   // The hundred-years picker, by its elements' order (PickerElement::Role): x is added to YY100.
+  // Its rows of buttons are a hit area's height apart; the switch and OK in the middle
+  // column, between the captions, clear of the button row under the grid.
   std::array<Spot, 14> picker{{
       {0, 200},          // mask, over the whole grid
-      {160, 420},        // back ten years
-      {320, 420},        // back one year
-      {320, 540},        // previous month
-      {880, 420},        // year caption
-      {880, 540},        // month caption
-      {880, 680},        // OK
-      {1440, 420},       // forward one year
-      {1440, 540},       // next month
-      {1600, 420},       // forward ten years
-      {880 - 200, 250},  // the Myanmar-date mode's switch, from its top left corner
-      {320, 660},        // previous day
-      {880, 660},        // day caption
-      {1440, 660},       // next day
+      {160, 370},        // back ten years
+      {320, 370},        // back one year
+      {320, 502},        // previous month
+      {880, 370},        // year caption
+      {880, 502},        // month caption
+      {880, 634},        // OK
+      {1440, 370},       // forward one year
+      {1440, 502},       // next month
+      {1600, 370},       // forward ten years
+      {880 - 200, 216},  // the Myanmar-date mode's switch, from its top left corner
+      {320, 634},        // previous day
+      {880, 634},        // day caption
+      {1440, 634},       // next day
   }};
   Image picker_mask = Image::picker_mask;
-  float picker_day_found_y = 715;  // the Gregorian day found, under the day row
-  float picker_myanmar_ok_y = 810;
+  float picker_day_found_y = 684;  // the Gregorian day found, under the day row
+  float picker_myanmar_ok_y = 784;
+  Reach picker_button_reach{10, 21, 10, 21};  // the step buttons and OK
+  Reach picker_switch_reach{0, 26, 0, 26};
 
   // Under the grid, upright: the month's list, its lines `list_pitch` apart in two columns.
   float list_top = 0;
@@ -102,6 +129,10 @@ struct Layout {
   Spot day_panel{339, 140};
   float day_panel_column2 = 680;
   Spot ad_close{1678, 40};
+  Reach day_panel_close_reach{20, 50, 20, 22};  // within the box
+  Reach calendar_file_reach{20, 34, 20, 18};
+  Reach dialog_ok_reach{20, 36, 20, 36};
+  Reach ad_close_reach{20, 20, 20, 52};
 
   // The scale at which an image of the landscape canvas's size covers this canvas.
   constexpr float cover_scale() const {
@@ -125,10 +156,10 @@ struct Layout {
 
 namespace layout {
 
-// The least width and height of what a finger presses, in canvas pixels.
-inline constexpr float kMinHitSide = 132;
-
 inline constexpr Layout kLandscape{};
+
+// The least side of a hit area: 44 CSS px where the canvas is drawn smallest (see Reach).
+inline constexpr float kMinHitSide = 132;
 
 static_assert(kLandscape.cell_at(0, 200) == 0 && kLandscape.cell_at(1917, 849) == 34 &&
               kLandscape.cell_at(547, 979) == 36);
@@ -174,12 +205,14 @@ constexpr Layout portrait_layout(float height) {
   l.hundred_years = {440, h - 380};
   l.exit = {820, h - 380};
   l.page_toggle = {60, h - 270};
+  // Each row's hit areas 132 tall, the lower one ending at the banner's band.
+  l.today_reach = l.hundred_years_reach = l.exit_reach = {30, 34, 30, 38};
+  l.page_toggle_reach = {30, 12, 30, 40};
+  l.language_reach = l.link_reach = {30, 22, 30, 50};
   l.link_x = 820;
   l.link_raised_y = h - 260;
-  // Between the page toggle and the link buttons; its reach clears the picker's button above
-  // (grown to a finger's size) and the banner's band below.
+  // Between the page toggle and the link buttons.
   l.language = {540, l.link_raised_y};
-  l.language_reach_above = 24;
   l.link_parked_y = l.link_raised_y + 308;  // as far below as in landscape: the same rise
   l.banner_band_top = h - 150;
   l.last_row_right = 0;  // the grid lies wholly above the band

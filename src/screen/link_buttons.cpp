@@ -42,6 +42,11 @@ void LinkButton::update() {
   }
 }
 
+Rect LinkButton::bounds() const {
+  const Rect image = image_rect(Image::button, x, y);
+  return ctx_.state.Show_Btm == which_ ? ctx_.layout->link_reach.around(image) : image;
+}
+
 void LinkButton::follow() {
   if (ctx_.system.network_connected()) {
     ctx_.system.open_url(url_);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/controls.h"
 #include "screen/screen_object.h"
 
 namespace myancal {
@@ -18,7 +19,11 @@ class LinkButton final : public ScreenObject {
   void press(float, float) override { follow(); }
   // Opens its page, or says in the dialog that there is no network.
   void follow();
-  Rect bounds() const override { return image_rect(Image::button, x, y); }
+  // The hit area while it is its turn; parked, its image, which the other's rises past.
+  Rect bounds() const override;
+  std::string_view control_name() const override {
+    return which_ == kMoreApp ? control_names::kMoreApp : control_names::kFacebook;
+  }
 
   float x, y;
   static constexpr int kTurnFrames = 500;  // 8 1/3 s at 60 frames a second

@@ -1,6 +1,5 @@
 #include "screen/main_buttons.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "screen/control_texts.h"
@@ -98,10 +97,7 @@ std::string_view LanguageButton::label() const {
 }
 
 Rect LanguageButton::bounds() const {
-  const Rect image = image_rect(Image::button, x, y);
-  const float w = std::max(image.w, layout::kMinHitSide);
-  const float h = std::max(image.h, layout::kMinHitSide);
-  return {image.x - (w - image.w) / 2, image.y - ctx_.layout->language_reach_above, w, h};
+  return ctx_.layout->language_reach.around(image_rect(Image::button, x, y));
 }
 
 void LanguageButton::draw(Canvas& canvas) {

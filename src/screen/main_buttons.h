@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "month/language.h"
+#include "screen/controls.h"
 #include "screen/screen_object.h"
 
 namespace myancal {
@@ -17,7 +18,10 @@ class PageToggle final : public ScreenObject {
   void press(float, float) override { toggle(); }
   // The other face, and the label that names the next.
   void toggle();
-  Rect bounds() const override { return image_rect(Image::wide_button, x, y); }
+  Rect bounds() const override {
+    return ctx_.layout->page_toggle_reach.around(image_rect(Image::wide_button, x, y));
+  }
+  std::string_view control_name() const override { return control_names::kPageToggle; }
 
   float x, y;
   std::string_view Text;  // names the face the next press brings up
@@ -34,7 +38,10 @@ class TodayButton final : public ScreenObject {
   void draw(Canvas& canvas) override;
   void press(float, float) override { go_to_today(); }
   void go_to_today();
-  Rect bounds() const override { return image_rect(Image::button, x, y); }
+  Rect bounds() const override {
+    return ctx_.layout->today_reach.around(image_rect(Image::button, x, y));
+  }
+  std::string_view control_name() const override { return control_names::kToday; }
 
   float x = 0, y = 0;
 
@@ -51,7 +58,10 @@ class ExitButton final : public ScreenObject {
   void press(float, float) override { press_ = 1; }
   // A press whose touch is cancelled before the app ends does not end it.
   void cancel() override { press_ = countdown = 0; }
-  Rect bounds() const override { return image_rect(Image::button, x, y); }
+  Rect bounds() const override {
+    return ctx_.layout->exit_reach.around(image_rect(Image::button, x, y));
+  }
+  std::string_view control_name() const override { return control_names::kExit; }
 
   float x = 0, y = 0;
   int press_ = 0;
@@ -72,8 +82,8 @@ class LanguageButton final : public ScreenObject {
   void press(float, float) override { switch_language(); }
   void switch_language();
   std::string_view label() const;
-  // Its image grown to a finger's size, reaching the layout's distance above it.
   Rect bounds() const override;
+  std::string_view control_name() const override { return control_names::kLanguage; }
 
   float x = 0, y = 0;
 

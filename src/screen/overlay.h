@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/input.h"
+#include "screen/controls.h"
 #include "screen/screen_object.h"
 
 namespace myancal {
@@ -19,6 +20,8 @@ class Overlay {
   virtual void release(float x, float y) = 0;
   // The touch in progress ended with no effect: no button of it fires.
   virtual void cancel() {}
+  // Its buttons' hit areas while it is open (see Scene::controls).
+  virtual void controls(ControlList&) const {}
   virtual void draw(Canvas& canvas) = 0;
   // Whether an event of this kind closes it from outside (scripts, a platform's own button).
   virtual bool closed_by(InputEvent::Kind) const { return false; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/images.h"
@@ -35,11 +37,6 @@ inline void show_current_month(ScreenContext& ctx) {
   ctx.state.D_Month = today.month;
 }
 
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
 // The rectangle an image covers when drawn at (x, y).
 constexpr Rect image_rect(Image image, float x, float y) {
   const ImageInfo& info = image_info(image);
@@ -59,8 +56,10 @@ class ScreenObject {
   // The touch in progress ended with no effect (a second finger, the platform took it): to
   // every object, under the pointer or not.
   virtual void cancel() {}
-  // Where its image lies: presses and releases over it reach it.
+  // Where presses and releases reach it: its image, or a control's hit area around it.
   virtual Rect bounds() const = 0;
+  // A control's name (control_names), empty for what is not one.
+  virtual std::string_view control_name() const { return {}; }
 };
 
 }  // namespace myancal

@@ -272,7 +272,7 @@ TEST_F(RenderTest, AQuitEndsTheRunAfterTheUpdatesOfItsFrame) {
   EXPECT_NE(r.err.find("no PNG"), std::string::npos);
 
   r = render({png, "--state", "--frames", "50", "--events",
-              events("3 press 1790 890\n3 release 1790 890\n")});  // Exit
+              events("3 press 1812 38\n3 release 1812 38\n")});  // Exit
   EXPECT_NE(r.lines().back().find("frames=5 quit=1"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::exists(png));
 }

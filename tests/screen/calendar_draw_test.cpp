@@ -247,7 +247,7 @@ TEST(CalendarDraw, HeaderShowsTitleEraYearsClockAndWeekdayNames) {
   const auto era = h.canvas.texts_at(280, 60);
   ASSERT_EQ(era.size(), 1u);
   EXPECT_EQ(h.canvas.text(era[0]), "1381-82");
-  const auto clock = h.canvas.texts_at(1300, 80);
+  const auto clock = h.canvas.texts_at(layout::kLandscape.clock.x, layout::kLandscape.clock.y);
   ASSERT_EQ(clock.size(), 1u);
   EXPECT_EQ(clock[0].colour, 0xFFFF00u);
   EXPECT_NE(h.canvas.text(clock[0]).find("9:30:0 AM"), std::string_view::npos);

@@ -70,14 +70,14 @@ bool apart(const Rect& a, const Rect& b) {
 }
 
 // The language button is a finger's size, on the canvas, off the grid and the month's list,
-// and clear of every other button, each grown to a finger's size as well.
+// and clear of every other button's hit area.
 TEST(Layout, TheLanguageButtonCollidesWithNothingInEitherLayout) {
   for (const Layout& l : {layout::kLandscape, layout::portrait_layout(1620),
                           layout::portrait_layout(1920), layout::portrait_layout(2560)}) {
     SCOPED_TRACE(l.height);
     SceneHarness h;
     h.scene->set_layout(l);
-    h.frame();
+    h.frames(160);  // the link button risen
     const Rect lang = h.scene->language_button().bounds();
     EXPECT_GE(lang.w, layout::kMinHitSide);
     EXPECT_GE(lang.h, layout::kMinHitSide);
@@ -94,17 +94,11 @@ TEST(Layout, TheLanguageButtonCollidesWithNothingInEitherLayout) {
       EXPECT_GE(lang.y, l.list_bottom);
       EXPECT_LE(lang.y + lang.h, l.banner_band_top);
     }
-    const Rect others[] = {image_rect(Image::wide_button, l.page_toggle.x, l.page_toggle.y),
-                           image_rect(Image::button, l.today.x, l.today.y),
-                           image_rect(Image::button, l.hundred_years.x, l.hundred_years.y),
-                           image_rect(Image::button, l.exit.x, l.exit.y),
-                           image_rect(Image::button, l.link_x, l.link_raised_y)};
-    for (std::size_t i = 0; i < std::size(others); ++i) {
-      const Rect& o = others[i];
-      const float grow_w = std::max(0.0f, layout::kMinHitSide - o.w) / 2;
-      const float grow_h = std::max(0.0f, layout::kMinHitSide - o.h) / 2;
-      EXPECT_TRUE(apart(lang, {o.x - grow_w, o.y - grow_h, o.w + 2 * grow_w, o.h + 2 * grow_h}))
-          << i;
+    ControlList controls;
+    h.scene->controls(controls);
+    for (const Control& o : controls) {
+      if (o.name == control_names::kLanguage) continue;
+      EXPECT_TRUE(apart(lang, {o.x, o.y, o.w, o.h})) << o.name;
     }
   }
 }

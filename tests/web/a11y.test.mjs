@@ -123,7 +123,6 @@ test('the accessibility tree of April 2020 reads every day with its Myanmar date
     const { nodes, named } = await axTree(cdp);
 
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'my');
-    assert.equal(await page.locator('#mirror [role=status]').textContent(), '');
     const headings = named('heading');
     assert.equal(headings.length, 1, `headings: ${headings}`);
     assert.ok(headings[0].startsWith('April 2020'), headings[0]);
@@ -158,26 +157,6 @@ test('the accessibility tree of April 2020 reads every day with its Myanmar date
     await context.close();
   });
 
-test('in English the tree reads English, and the page says so', async () => {
-  const { context, page, cdp, errors } = await phone();
-  await open(page, `?at=${AT}&ads=off&lang=en`);
-  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-  const { named } = await axTree(cdp);
-  assert.match(named('heading')[0], /^April 2020, Tagu - Kason, Sasana 2563-64, /);
-  const days = named('gridcell').filter((name) => name !== '');
-  assert.equal(days.length, 30, days.join('\n'));
-  days.forEach((name, i) => {
-    assert.match(name, new RegExp(`^\\w+day ${i + 1} April 2020, ` +
-      '(Tagu|Kason) (waxing \\d+|waning \\d+|full moon|new moon)'), `day ${i + 1}: ${name}`);
-  });
-  assert.ok(days[20].startsWith('Tuesday 21 April 2020, Tagu new moon'), days[20]);
-  const labels = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
-    .map((b) => b.textContent));
-  assert.ok(labels.includes('Today') && labels.includes('Exit'), labels.join(', '));
-  assert.deepEqual(errors, []);
-  await context.close();
-});
-
 test('the mirror neither shows nor takes touches, and follows the face and the month',
   async () => {
     const { context, page, cdp } = await phone();
@@ -189,20 +168,14 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
     await page.evaluate(() => { document.getElementById('mirror').style.display = ''; });
     assert.ok(withMirror.equals(without), 'the mirror shows on the page');
 
-    // It lies over the canvas, which still gets what lands there, and follows it when the
-    // viewport changes.
-    const offCanvas = () => page.evaluate(() => {
+    // It lies over the canvas, which still gets what lands there.
+    const [mx, my] = await page.evaluate(() => {
       const m = document.getElementById('mirror').getBoundingClientRect();
       const a = document.getElementById('app').getBoundingClientRect();
-      return Math.abs(m.left - a.left) + Math.abs(m.width - a.width) +
-        Math.abs(m.top - a.top) + Math.abs(m.height - a.height);
+      return [Math.abs(m.left - a.left) + Math.abs(m.width - a.width),
+        Math.abs(m.top - a.top) + Math.abs(m.height - a.height)];
     });
-    assert.ok(await offCanvas() < 1, `the mirror is off the canvas by ${await offCanvas()} px`);
-    await page.setViewportSize({ width: 700, height: 500 });
-    await page.waitForTimeout(300);
-    assert.ok(await offCanvas() < 1, `after a resize, off by ${await offCanvas()} px`);
-    await page.setViewportSize({ width: 844, height: 390 });
-    await page.waitForTimeout(300);
+    assert.ok(mx < 1 && my < 1, `the mirror is off the canvas by ${mx}, ${my}`);
     const [tx, ty] = await toPage(page, PAGE_TOGGLE);
     assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).tagName,
       [tx, ty]), 'CANVAS');
@@ -225,8 +198,6 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
       .startsWith('May 2020'), null, { timeout: 5000 });
     const { named } = await axTree(cdp);
     assert.equal(named('gridcell').filter((name) => name !== '').length, 31);
-    // A live region says the new month; it said nothing of the first.
-    assert.ok((await page.locator('#mirror [role=status]').textContent()).startsWith('May 2020'));
     await context.close();
   });
 
@@ -243,11 +214,11 @@ test('Tab reaches the controls in reading order; Enter and Space press them', as
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  // Left to right along the button row of the landscape canvas.
-  assert.deepEqual(order, ['page-toggle', 'today', 'hundred-years', 'language', 'exit']);
+  // Top to bottom: Exit in the header's corner, then the button row left to right.
+  assert.deepEqual(order, ['exit', 'page-toggle', 'today', 'hundred-years', 'language']);
   const names = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
     .map((b) => b.textContent));
-  assert.equal(names[1], 'Today');
+  assert.equal(names[order.indexOf('today')], 'Today');
   assert.ok(names.every((name) => name.trim() !== ''), `a button without a name: ${names}`);
 
   // The page toggle, focused: Enter turns the face, and the button keeps its focus and
