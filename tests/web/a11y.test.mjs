@@ -226,7 +226,6 @@ test('Tab reaches the controls in reading order; Enter and Space press them', as
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Shift+Tab');
   assert.equal(await focused(), 'page-toggle');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.myancal.state().Page === 1, null, { timeout: 5000 });
