@@ -1,7 +1,8 @@
 // Bytes become a user's input, run through the whole app headless one App::step a frame,
 // with the clock pinned inside the table's years. After every frame the shared state must be
-// in its ranges, every text drawn valid UTF-8, and every day of the month read from inside
-// its year's segment of the day table.
+// in its ranges, every text drawn valid UTF-8, every day of the month read from inside its
+// year's segment of the day table, and every control that can be pressed finger-sized, on the
+// canvas and clear of the others.
 //
 // Input: two bytes pick the start instant, then records of five bytes: a kind, then x and y
 // (one byte each, scaled over and past the canvas) or a count of frames to run.
@@ -40,6 +41,19 @@ void check(Scene& scene, const DrawList& list, long frame) {
   for (const DrawList::Call& c : list.calls()) {
     if (c.kind == DrawList::Call::kText && !testing::whole_utf8_characters(list.text(c)))
       fail("text not UTF-8", frame);
+  }
+  ControlList controls;
+  scene.controls(controls);
+  const Layout& l = scene.layout();
+  for (const Control& a : controls) {
+    if (a.w < layout::kMinHitSide || a.h < layout::kMinHitSide) fail("a control too small", frame);
+    if (a.x < 0 || a.y < 0 || a.x + a.w > l.width || a.y + a.h > l.height)
+      fail("a control off the canvas", frame);
+    for (const Control& b : controls) {
+      if (&a == &b) continue;
+      if (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+        fail("two controls overlap", frame);
+    }
   }
   const CalendarMonth& m = scene.calendar().month();
   if (!m.Has_myanmar) fail("a month of the calendar without Myanmar dates", frame);
@@ -88,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t kind = data[i];
     const float x = scaled(data[i + 1], 1918), y = scaled(data[i + 2], 1080);
     const int steps = static_cast<int>(data[i + 3]) - 128;
-    switch (kind % 13) {
+    switch (kind % 14) {
       case 0:
         events.push_back({InputEvent::kPress, x, y});
         break;
@@ -122,9 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 10:
         events.push_back({InputEvent::kAdClose});
         break;
+      case 11:
+        events.push_back({InputEvent::kCancel});
+        break;
       default: {
         // Frames: one, or as many as the count byte says, up to about 17 s of the app.
-        const int n = kind % 13 == 11 ? 1 : 1 + data[i + 4] * 4;
+        const int n = kind % 14 == 12 ? 1 : 1 + data[i + 4] * 4;
         for (int k = 0; k < n; ++k) {
           if (!run_frame()) return 0;
         }
