@@ -18,6 +18,7 @@
 #include "platform/web/web_page.h"
 #include "platform/web/web_storage.h"
 #include "platform/web/web_system.h"
+#include "screen/controls.h"
 #include "screen/layout.h"
 
 namespace myancal {
@@ -95,6 +96,18 @@ class WebApp final : public FrameSteps {
   }
   const WebLoop& loop() const { return loop_; }
   std::string state_report() const { return app_.state_report(); }
+  // The controls that can be pressed now, a line each: "NAME X Y W H" in canvas pixels.
+  std::string controls_report() const {
+    ControlList list;
+    app_.scene().controls(list);
+    std::string out;
+    for (const Control& c : list) {
+      out.append(c.name);
+      for (const float v : {c.x, c.y, c.w, c.h}) out += ' ' + std::to_string(v);
+      out += '\n';
+    }
+    return out;
+  }
 
   bool run_due(int due, std::span<const InputEvent> events, DrawList& frame) override {
     std::span<const InputEvent> all = events;
@@ -197,7 +210,9 @@ int main() {
   using myancal::web_app;
   static myancal::WebApp page_app(myancal::read_options());
   web_app = &page_app;
-  myancal::publish_page_exports(web_app->loop(), [] { return web_app->state_report(); });
+  myancal::publish_page_exports(
+      web_app->loop(), [] { return web_app->state_report(); },
+      [] { return web_app->controls_report(); });
   web_app->run();
   return 0;
 }

@@ -234,17 +234,13 @@ test('a phone user moves through months and years, the picker and the omen face,
     await context.close();
   });
 
-// Canvas pixels of the upright layout (1080 wide, as tall as the viewport's shape asks): the
-// grid's rows start at 280 and are 130 tall, its columns 154 wide from x 1; the buttons stand
-// a fixed distance above the canvas's bottom edge `h`.
+// Canvas pixels of the upright layout's grid (1080 wide): its rows start at 280 and are 130
+// tall, its columns 154 wide from x 1. The buttons are found by name in controls().
 const UPRIGHT = {
   april15: [540, 605],  // column 3, row 2
   april16: [694, 605],
   topRow: [540, 345],
   bottomRow: [540, 995],
-  today: (h) => [160, h - 350],
-  hundredYears: (h) => [540, h - 350],
-  forwardOneYear: [760, 520],  // the picker's parts are centred on their point
 };
 
 // Touch points in the viewport's CSS pixels, as CDP takes them: relative to what the visual
@@ -254,6 +250,31 @@ async function touchAt(page, cdp, type, points) {
   return cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], i) => ({ x: x - vv[0], y: y - vv[1], id: i + 1 })),
   });
+}
+
+const controls = (page) => page.evaluate(() => window.myancal.controls());
+
+// The middle of the control `name` that can be pressed now, in CSS pixels of the page.
+async function control(page, name) {
+  const all = await controls(page);
+  const c = all.find((k) => k.name === name);
+  assert.ok(c, `no control ${name} among ${all.map((k) => k.name).join(', ')}`);
+  return [c.x + c.w / 2, c.y + c.h / 2];
+}
+
+async function tapControl(page, cdp, name) {
+  const at = await control(page, name);
+  await touchAt(page, cdp, 'touchStart', [at]);
+  await touchAt(page, cdp, 'touchEnd', []);
+}
+
+// Every control that can be pressed now takes a finger: 44 x 44 CSS pixels at least.
+async function expectFingerSized(page, what) {
+  const all = await controls(page);
+  assert.ok(all.length > 0, `${what}: no controls`);
+  const small = all.filter((c) => c.w < 44 || c.h < 44)
+    .map((c) => `${c.name} ${c.w.toFixed(1)}x${c.h.toFixed(1)}`);
+  assert.deepEqual(small, [], `${what}: controls smaller than a finger`);
 }
 
 // One finger from a canvas point, moved by (dx, dy) CSS pixels in eight steps, a frame apart.
@@ -369,20 +390,34 @@ for (const d of UPRIGHT_DEVICES) {
         await expectState(page, w.then, `a swipe ${w.name}`);
       }
 
+      await expectFingerSized(page, 'upright');
       await hold(page, cdp, UPRIGHT.april15, HOLD_TREMOR, 700);
       await expectState(page, { Details: '2020-04-15' }, `a held finger with a ${HOLD_TREMOR} px tremor`);
       await shot(page, `upright-${tag}-day-panel`);
+      await expectFingerSized(page, 'the day panel open');
+      // A finger on the panel's calendar-file button, then a second one: the first touch ends
+      // with no effect, so nothing is saved.
+      let saved = 0;
+      page.on('download', () => { saved++; });
+      const file = await control(page, 'calendar-file');
+      await touchAt(page, cdp, 'touchStart', [file]);
+      await touchAt(page, cdp, 'touchStart', [file, [file[0], file[1] - 80]]);
+      await touchAt(page, cdp, 'touchEnd', [file]);
+      await touchAt(page, cdp, 'touchEnd', []);
+      await page.waitForTimeout(500);
+      assert.equal(saved, 0, 'a second finger let the first one save the calendar file');
       await page.goBack();
       await expectState(page, { Details: '-' }, 'back with the day panel open');
 
-      await tap(page, UPRIGHT.hundredYears(box.h));
+      await tapControl(page, cdp, 'hundred-years');
       await expectState(page, { YY100: 0 }, 'a tap on the hundred-years button');
-      await tap(page, UPRIGHT.forwardOneYear);
+      await expectFingerSized(page, 'the picker open');
+      await tapControl(page, cdp, 'forward-one-year');
       await expectState(page, { D_Year: 2021, D_Month: 4, YY100: 0 }, 'one year forward');
       await shot(page, `upright-${tag}-picker`);
       await page.goBack();
       await expectState(page, { D_Year: 2021, YY100: 3000 }, 'back with the picker open');
-      await tap(page, UPRIGHT.today(box.h));
+      await tapControl(page, cdp, 'today');
       await expectState(page, { D_Year: 2020, D_Month: 4 }, 'Today');
 
       // A pinch zooms the page and steps nothing; held fingers still land where they are.
@@ -399,11 +434,14 @@ for (const d of UPRIGHT_DEVICES) {
 
       // Turned sideways, then upright again with the picker open, which stays open: each
       // time the new layout is drawn in the next frame.
+      const sideways = `${d.height}x${d.width}`;
       const ms = await turn(page, { width: d.height, height: d.width }, 'landscape');
       assert.ok(ms <= 100, `the sideways layout was drawn ${ms} ms after the resize`);
-      await shot(page, `sideways-${d.height}x${d.width}`);
-      await tap(page, HUNDRED_YEARS);
+      await shot(page, `sideways-${sideways}`);
+      await expectFingerSized(page, `sideways ${sideways}`);
+      await tapControl(page, cdp, 'hundred-years');
       await expectState(page, { YY100: 0 }, 'the picker open sideways');
+      await expectFingerSized(page, `the picker open sideways ${sideways}`);
       const back = await turn(page, { width: d.width, height: d.height }, 'portrait');
       assert.ok(back <= 100, `the upright layout was drawn ${back} ms after the resize`);
       await expectState(page, { Layout: 'portrait', YY100: 0 }, 'turned upright, the picker open');

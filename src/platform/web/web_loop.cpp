@@ -17,12 +17,16 @@ std::int64_t to_ns(double ms) {
 
 const WebLoop* exported_loop = nullptr;
 std::string (*exported_state)() = nullptr;
-std::string state_text;  // the last report read, kept while the page copies it
+std::string (*exported_controls)() = nullptr;
+// The last reports read, kept while the page copies them.
+std::string state_text;
+std::string controls_text;
 
 // clang-format off
 EM_JS(void, page_publish_exports, (), {
   myancalPage.publish({
     state: function () { return UTF8ToString(Module._myancal_state()); },
+    controls: function () { return UTF8ToString(Module._myancal_controls()); },
     draws: function () { return Module._myancal_draws(); },
     layerDraws: function () { return Module._myancal_layer_draws(); },
     frameMs: function () { return Module._myancal_frame_ms(); },
@@ -95,9 +99,11 @@ bool WebLoop::frame(double now_ms) {
   return true;
 }
 
-void publish_page_exports(const WebLoop& loop, std::string (*state_report)()) {
+void publish_page_exports(const WebLoop& loop, std::string (*state_report)(),
+                          std::string (*controls_report)()) {
   exported_loop = &loop;
   exported_state = state_report;
+  exported_controls = controls_report;
   page_publish_exports();
 }
 
@@ -108,6 +114,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* myancal_state() {
   myancal::state_text = myancal::exported_state();
   return myancal::state_text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* myancal_controls() {
+  myancal::controls_text = myancal::exported_controls();
+  return myancal::controls_text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE double myancal_draws() {
   return static_cast<double>(myancal::exported_loop->draws());

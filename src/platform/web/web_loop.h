@@ -78,9 +78,11 @@ class WebLoop {
 };
 
 // Shows tests and tools window.myancal: state() is the report `state_report` returns as an
-// object, one property a field, and draws(), layerDraws(), frameMs(), layerMs(),
-// lastFrameMs() and firstFrameMs() read the loop's figures (a time not yet known reads as
-// null).
-void publish_page_exports(const WebLoop& loop, std::string (*state_report)());
+// object, one property a field; controls() the lines `controls_report` returns ("NAME X Y W H",
+// a hit area in canvas pixels) as [{name, x, y, w, h}] in CSS pixels of the page, through the
+// canvas's place on it; draws(), layerDraws(), frameMs(), layerMs(), lastFrameMs() and
+// firstFrameMs() read the loop's figures (a time not yet known reads as null).
+void publish_page_exports(const WebLoop& loop, std::string (*state_report)(),
+                          std::string (*controls_report)());
 
 }  // namespace myancal

@@ -504,6 +504,16 @@ var myancalPage = (function () {
         });
         return s;
       },
+      // The hit areas of the controls that can be pressed now, in CSS pixels of the page.
+      controls: function () {
+        var r = page.appCanvas.getBoundingClientRect();
+        var kx = r.width / page.canvasW, ky = r.height / page.canvasH;
+        return app.controls().split('\n').filter(Boolean).map(function (line) {
+          var f = line.split(' ');
+          return {name: f[0], x: r.left + f[1] * kx, y: r.top + f[2] * ky, w: f[3] * kx,
+                  h: f[4] * ky};
+        });
+      },
       draws: app.draws,
       layerDraws: app.layerDraws,
       frameMs: function () { return time(app.frameMs()); },
