@@ -1,6 +1,7 @@
 // The browser's driver: the app on the page's backend, its options from the page's address,
 // its state for tests and tools.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -147,7 +148,12 @@ class WebApp final : public FrameSteps {
 
   MirrorKey mirror_key() {
     const SharedState& s = app_.scene().state();
-    const LocalDate today = clock_.local_today();
+    // The date is looked up once a minute: a new Date a frame is garbage for the page.
+    if (const std::int64_t minute = clock_.now_utc_ms() / 60000; minute != today_minute_) {
+      today_minute_ = minute;
+      today_ = clock_.local_today();
+    }
+    const LocalDate today = today_;
     const Layout& l = app_.scene().layout();
     const bool covered = app_.scene().day_panel().is_open() || app_.dialog().is_open() ||
                          app_.simulated_ads().is_open();
@@ -190,6 +196,8 @@ class WebApp final : public FrameSteps {
   App app_;
   WebMirror mirror_{[](int index) { return web_app_press(index); }};
   MirrorKey shown_;
+  std::int64_t today_minute_ = std::numeric_limits<std::int64_t>::min();
+  LocalDate today_;
   std::vector<AccessibleControl> controls_;
   std::vector<InputEvent> pressed_;
   std::vector<InputEvent> merged_;
