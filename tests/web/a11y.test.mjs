@@ -260,6 +260,43 @@ test('Tab reaches the controls in reading order; Enter and Space press them', as
   await context.close();
 });
 
+test('upright, the layer lies over the upright canvas and Tab goes row by row', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  await open(page, `?at=${AT}&ads=off`);
+  assert.equal(await page.evaluate(() => window.myancal.state().Layout), 'portrait');
+  // 15 April's cell of the layer covers the canvas's cell of the 15th: its middle is the
+  // middle of column 3, row 2 of the upright grid.
+  const [cx, cy] = await page.evaluate(() => {
+    const cell = [...document.querySelectorAll('#mirror [role=gridcell]')]
+      .find((c) => c.textContent.startsWith('Wednesday 15 April 2020'));
+    const r = cell.getBoundingClientRect();
+    const a = document.getElementById('app').getBoundingClientRect();
+    const d = window.myancalMirror.data;
+    return [(r.left + r.width / 2 - a.left) * d.canvas[0] / a.width,
+      (r.top + r.height / 2 - a.top) * d.canvas[1] / a.height];
+  });
+  const grid = await page.evaluate(() => window.myancalMirror.data.grid);
+  assert.ok(Math.abs(cx - (grid[0] + 3.5 * grid[2])) < 2 && Math.abs(cy - (grid[1] + 2.5 * grid[3])) < 2,
+    `15 April's cell is centred at ${cx}, ${cy}`);
+  const order = [];
+  for (let i = 0; i < 5; i++) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.dataset.control));
+  }
+  const rows = await page.evaluate(() => window.myancalMirror.data.controls
+    .map((c) => [c.name, c.area[1]]));
+  // Each button is met no earlier than every button of a row above it.
+  const top = Object.fromEntries(rows);
+  for (let i = 1; i < order.length; i++) {
+    assert.ok(top[order[i]] >= top[order[i - 1]] - 60, `Tab order ${order}: ${JSON.stringify(rows)}`);
+  }
+  await page.screenshot({ path: path.join(shots, 'a11y-03-upright.png') });
+  await context.close();
+});
+
 test('Lighthouse scores the page\'s accessibility at least 95', { timeout: 90000 }, async () => {
   const chrome = await chromeLauncher.launch({
     chromePath: executablePath,
