@@ -123,6 +123,7 @@ test('the accessibility tree of April 2020 reads every day with its Myanmar date
     const { nodes, named } = await axTree(cdp);
 
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'my');
+    assert.equal(await page.locator('#mirror [role=status]').textContent(), '');
     const headings = named('heading');
     assert.equal(headings.length, 1, `headings: ${headings}`);
     assert.ok(headings[0].startsWith('April 2020'), headings[0]);
@@ -157,6 +158,26 @@ test('the accessibility tree of April 2020 reads every day with its Myanmar date
     await context.close();
   });
 
+test('in English the tree reads English, and the page says so', async () => {
+  const { context, page, cdp, errors } = await phone();
+  await open(page, `?at=${AT}&ads=off&lang=en`);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  const { named } = await axTree(cdp);
+  assert.match(named('heading')[0], /^April 2020, Tagu - Kason, Sasana 2563-64, /);
+  const days = named('gridcell').filter((name) => name !== '');
+  assert.equal(days.length, 30, days.join('\n'));
+  days.forEach((name, i) => {
+    assert.match(name, new RegExp(`^\\w+day ${i + 1} April 2020, ` +
+      '(Tagu|Kason) (waxing \\d+|waning \\d+|full moon|new moon)'), `day ${i + 1}: ${name}`);
+  });
+  assert.ok(days[20].startsWith('Tuesday 21 April 2020, Tagu new moon'), days[20]);
+  const labels = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
+    .map((b) => b.textContent));
+  assert.ok(labels.includes('Today') && labels.includes('Exit'), labels.join(', '));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the mirror neither shows nor takes touches, and follows the face and the month',
   async () => {
     const { context, page, cdp } = await phone();
@@ -168,14 +189,20 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
     await page.evaluate(() => { document.getElementById('mirror').style.display = ''; });
     assert.ok(withMirror.equals(without), 'the mirror shows on the page');
 
-    // It lies over the canvas, which still gets what lands there.
-    const [mx, my] = await page.evaluate(() => {
+    // It lies over the canvas, which still gets what lands there, and follows it when the
+    // viewport changes.
+    const offCanvas = () => page.evaluate(() => {
       const m = document.getElementById('mirror').getBoundingClientRect();
       const a = document.getElementById('app').getBoundingClientRect();
-      return [Math.abs(m.left - a.left) + Math.abs(m.width - a.width),
-        Math.abs(m.top - a.top) + Math.abs(m.height - a.height)];
+      return Math.abs(m.left - a.left) + Math.abs(m.width - a.width) +
+        Math.abs(m.top - a.top) + Math.abs(m.height - a.height);
     });
-    assert.ok(mx < 1 && my < 1, `the mirror is off the canvas by ${mx}, ${my}`);
+    assert.ok(await offCanvas() < 1, `the mirror is off the canvas by ${await offCanvas()} px`);
+    await page.setViewportSize({ width: 700, height: 500 });
+    await page.waitForTimeout(300);
+    assert.ok(await offCanvas() < 1, `after a resize, off by ${await offCanvas()} px`);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(300);
     const [tx, ty] = await toPage(page, PAGE_TOGGLE);
     assert.equal(await page.evaluate(([x, y]) => document.elementFromPoint(x, y).tagName,
       [tx, ty]), 'CANVAS');
@@ -198,6 +225,8 @@ test('the mirror neither shows nor takes touches, and follows the face and the m
       .startsWith('May 2020'), null, { timeout: 5000 });
     const { named } = await axTree(cdp);
     assert.equal(named('gridcell').filter((name) => name !== '').length, 31);
+    // A live region says the new month; it said nothing of the first.
+    assert.ok((await page.locator('#mirror [role=status]').textContent()).startsWith('May 2020'));
     await context.close();
   });
 

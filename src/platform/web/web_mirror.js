@@ -7,7 +7,7 @@
 var myancalMirror = (function() {
   'use strict';
   var mirror = {data: null};
-  var root = null, heading = null, grid = null, controls = null;
+  var root = null, heading = null, grid = null, controls = null, news = null;
   var press = null;
   var buttons = new Map();  // by control name, kept so that focus stays on a pressed one
 
@@ -60,6 +60,9 @@ var myancalMirror = (function() {
     grid.setAttribute('aria-labelledby', 'mirror-title');
     grid.setAttribute('aria-readonly', 'true');
     controls = element('div', 'mirror-controls', root);
+    // Says the new month when a swipe, a key or a button brings one; not the first.
+    news = element('div', 'mirror-title', root);
+    news.setAttribute('role', 'status');
     document.body.appendChild(root);
     // After the page has laid out its canvases for the new size.
     window.addEventListener('resize', function() { requestAnimationFrame(follow); });
@@ -139,7 +142,9 @@ var myancalMirror = (function() {
 
   mirror.show = function(json) {
     var d = JSON.parse(json);
+    var before = mirror.data;
     mirror.data = d;
+    if (before && before.title !== d.title) news.textContent = d.title;
     document.documentElement.lang = d.lang;
     heading.textContent = d.title;
     place(heading, 0, 0, d.canvas[0], d.grid[1] - d.grid[3] / 3);
