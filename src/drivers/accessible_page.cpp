@@ -120,11 +120,26 @@ struct ControlWords {
 };
 
 // English for the controls that have no Burmese text of their own.
-constexpr std::array<ControlWords, 4> kControlWords = {{
+constexpr std::array<ControlWords, 19> kControlWords = {{
     {"today", "Today"},
     {"exit", "Exit"},
     {"hundred-years", "Hundred years"},
+    {"more-app", "More apps"},
+    {"facebook", "Facebook"},
+    {"back-ten-years", "Ten years back"},
+    {"back-one-year", "One year back"},
+    {"previous-month", "Previous month"},
+    {"next-month", "Next month"},
+    {"forward-one-year", "One year forward"},
+    {"forward-ten-years", "Ten years forward"},
+    {"ok", "OK"},
+    {"myanmar-calendar", "Myanmar calendar"},
+    {"previous-day", "Previous day"},
+    {"next-day", "Next day"},
     {"close", "Close"},
+    {"calendar-file", "Add the year's holidays to the calendar"},
+    {"dialog-ok", "OK"},
+    {"page-toggle", ""},  // by the face, below
 }};
 
 }  // namespace
@@ -149,23 +164,20 @@ std::string control_label(std::string_view name, Lang lang, int page) {
   return spelled;
 }
 
-std::vector<AccessibleControl> main_screen_controls(const Scene& scene, bool covered) {
+Lang control_label_lang(std::string_view name, Lang lang, int page) {
+  if (name == "language") return lang == Lang::my ? Lang::en : Lang::my;
+  return lang == Lang::my && name == "page-toggle" && page == 0 ? Lang::my : Lang::en;
+}
+
+std::vector<AccessibleControl> accessible_controls(const ControlList& list, Lang lang, int page) {
   std::vector<AccessibleControl> out;
-  if (covered) return out;
-  const Layout& l = scene.layout();
-  const SharedState& s = scene.state();
-  const auto add = [&](std::string_view name, Image image, Spot at) {
-    out.push_back({name, control_label(name, s.lang, s.Page), image_rect(image, at.x, at.y)});
-  };
-  if (s.YY100 != kPickerHidden) {
-    add("hundred-years", Image::button, l.hundred_years);
-    return out;
+  out.reserve(list.size());
+  for (const Control& c : list) {
+    out.push_back({c.name,
+                   control_label(c.name, lang, page),
+                   control_label_lang(c.name, lang, page),
+                   {c.x, c.y, c.w, c.h}});
   }
-  add("page-toggle", Image::wide_button, l.page_toggle);
-  add("today", Image::button, l.today);
-  add("hundred-years", Image::button, l.hundred_years);
-  add("language", Image::button, l.language);
-  add("exit", Image::button, l.exit);
   return out;
 }
 
@@ -273,6 +285,8 @@ std::string accessible_page_json(const AccessibleView& view,
     append_json_string(out, control.name);
     out += ",\"label\":";
     append_json_string(out, control.label);
+    out += ",\"lang\":";
+    append_json_string(out, lang_code(control.label_lang));
     out += ",\"area\":";
     append_numbers(out, {control.area.x, control.area.y, control.area.w, control.area.h});
     out += '}';

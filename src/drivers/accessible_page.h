@@ -9,6 +9,7 @@
 #include "month/calendar_month.h"
 #include "month/language.h"
 #include "platform/clock.h"
+#include "screen/controls.h"
 #include "screen/layout.h"
 #include "screen/screen_object.h"
 
@@ -19,6 +20,7 @@ namespace myancal {
 struct AccessibleControl {
   std::string_view name;
   std::string label;
+  Lang label_lang = Lang::en;  // the language of the label's words
   Rect area;
 };
 
@@ -26,9 +28,12 @@ struct AccessibleControl {
 // the page toggle names the other of. A name it does not know is said as it is spelled.
 std::string control_label(std::string_view name, Lang lang, int page);
 
-// The controls of the main screen that can be pressed now, in the order a reader meets them;
-// none while `covered` (an overlay is open), only the hundred-years button while the picker is.
-std::vector<AccessibleControl> main_screen_controls(const Scene& scene, bool covered);
+// The language of control_label's words, which is not always the page's: a control without a
+// Burmese text of its own is named in English, the language button in the other language.
+Lang control_label_lang(std::string_view name, Lang lang, int page);
+
+// The controls of `list` (Scene::controls) with their labels for the page's mirror.
+std::vector<AccessibleControl> accessible_controls(const ControlList& list, Lang lang, int page);
 
 // What the page's mirror shows; it is written again only when one of these changes.
 struct AccessibleView {

@@ -1,5 +1,6 @@
 // The browser's driver: the app on the page's backend, its options from the page's address,
 // its state for tests and tools.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -79,8 +80,6 @@ struct MirrorKey {
   int today_year = 0, today_month = 0, today_day = 0;
   bool portrait = false;
   float height = 0;
-  bool picker = false;   // the hundred-years picker is open
-  bool covered = false;  // an overlay is: the day panel, the dialog or an interstitial
   bool operator==(const MirrorKey&) const = default;
 };
 
@@ -155,8 +154,6 @@ class WebApp final : public FrameSteps {
     }
     const LocalDate today = today_;
     const Layout& l = app_.scene().layout();
-    const bool covered = app_.scene().day_panel().is_open() || app_.dialog().is_open() ||
-                         app_.simulated_ads().is_open();
     return {.year = s.D_Year,
             .month = s.D_Month,
             .page = s.Page,
@@ -165,16 +162,23 @@ class WebApp final : public FrameSteps {
             .today_month = today.month,
             .today_day = today.day,
             .portrait = l.portrait,
-            .height = l.height,
-            .picker = s.YY100 != kPickerHidden,
-            .covered = covered};
+            .height = l.height};
   }
 
-  // A few numbers compared a frame; the text is made only when they change.
+  // A few numbers and the list of controls compared a frame; the text is made only when
+  // they change.
   void refresh_mirror() {
     const MirrorKey key = mirror_key();
-    if (key == shown_) return;
+    app_.scene().controls(list_);
+    const auto same = [](const Control& a, const Control& b) {
+      return a.name == b.name && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    if (key == shown_ &&
+        std::equal(list_.begin(), list_.end(), shown_list_.begin(), shown_list_.end(), same)) {
+      return;
+    }
     shown_ = key;
+    shown_list_ = list_;
     const AccessibleView view{.month = &app_.scene().calendar().month(),
                               .year = key.year,
                               .month_number = key.month,
@@ -182,7 +186,7 @@ class WebApp final : public FrameSteps {
                               .lang = key.lang,
                               .today = {key.today_year, key.today_month, key.today_day},
                               .layout = &app_.scene().layout()};
-    controls_ = main_screen_controls(app_.scene(), key.covered);
+    controls_ = accessible_controls(list_, key.lang, key.page);
     mirror_.show(accessible_page_json(view, controls_));
   }
 
@@ -198,6 +202,8 @@ class WebApp final : public FrameSteps {
   MirrorKey shown_;
   std::int64_t today_minute_ = std::numeric_limits<std::int64_t>::min();
   LocalDate today_;
+  ControlList list_;        // what can be pressed now, filled in place each frame
+  ControlList shown_list_;  // and when the mirror was written
   std::vector<AccessibleControl> controls_;
   std::vector<InputEvent> pressed_;
   std::vector<InputEvent> merged_;

@@ -137,8 +137,8 @@ TEST(AccessiblePage, EveryBuiltInBurmeseTextOfAYearIsUnicode) {
 TEST(AccessiblePage, JsonHoldsTheMonthsRowsTodayAndControls) {
   const Month april(2020, 4, Lang::en);
   const AccessibleControl controls[] = {
-      {"today", "Today", {990, 860, 200, 70}},
-      {"odd", "say \"hi\"\\\n", {1.4f, 2.6f, 3, 4}},
+      {"today", "Today", Lang::en, {990, 860, 200, 70}},
+      {"odd", "say \"hi\"\\\n", Lang::my, {1.4f, 2.6f, 3, 4}},
   };
   const std::string json = accessible_page_json(april.view, controls);
   EXPECT_TRUE(json.starts_with("{\"lang\":\"en\",\"title\":\"April 2020, Tagu - Kason,"));
@@ -153,10 +153,11 @@ TEST(AccessiblePage, JsonHoldsTheMonthsRowsTodayAndControls) {
   const auto today = json.find("\"today\":true");
   EXPECT_NE(json.rfind("Wednesday 15 April 2020", today), std::string::npos);
   EXPECT_EQ(json.rfind("Thursday 16 April 2020", today), std::string::npos);
-  EXPECT_NE(json.find("\"controls\":[{\"name\":\"today\",\"label\":\"Today\","
-                      "\"area\":[990,860,200,70]},{\"name\":\"odd\","
-                      "\"label\":\"say \\\"hi\\\"\\\\\\u000a\",\"area\":[1,3,3,4]}]}"),
-            std::string::npos)
+  EXPECT_NE(
+      json.find("\"controls\":[{\"name\":\"today\",\"label\":\"Today\",\"lang\":\"en\","
+                "\"area\":[990,860,200,70]},{\"name\":\"odd\","
+                "\"label\":\"say \\\"hi\\\"\\\\\\u000a\",\"lang\":\"my\",\"area\":[1,3,3,4]}]}"),
+      std::string::npos)
       << json;
 
   const Month may(2020, 5, Lang::en);  // not the current month: no day is today
@@ -184,11 +185,26 @@ TEST(AccessiblePage, ControlLabelsInTheLanguageAndFace) {
       {"language, while Burmese is shown", "language", Lang::my, 0, "English"},
       {"language, while English is shown", "language", Lang::en, 1,
        "\u1019\u103C\u1014\u103A\u1019\u102C"},
-      {"a name without words of its own", "more-app", Lang::en, 0, "more app"},
+      {"a name without words of its own", "no-such-control", Lang::en, 0, "no such control"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(control_label(c.control, c.lang, c.page), c.expected) << c.name;
   }
+}
+
+// A tap on the middle of each control the mirror offers does what that control does.
+std::vector<AccessibleControl> controls_now(const testing::SceneHarness& h) {
+  ControlList list;
+  h.scene->controls(list);
+  return accessible_controls(list, h.scene->state().lang, h.scene->state().Page);
+}
+
+const AccessibleControl* find(const std::vector<AccessibleControl>& controls,
+                              std::string_view name) {
+  for (const AccessibleControl& c : controls) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
 }
 
 // A tap on the middle of each control the mirror offers does what that control does.
@@ -208,12 +224,8 @@ TEST(AccessiblePage, EachMainControlIsWhereATapPressesIt) {
   for (const Case& c : cases) {
     SceneHarness h;
     h.frame({testing::key(Key::right)});  // May: Today has somewhere to go
-    const auto controls = main_screen_controls(*h.scene, false);
-    ASSERT_EQ(controls.size(), 5u);
-    const AccessibleControl* control = nullptr;
-    for (const AccessibleControl& k : controls) {
-      if (k.name == c.name) control = &k;
-    }
+    const auto controls = controls_now(h);
+    const AccessibleControl* control = find(controls, c.name);
     ASSERT_NE(control, nullptr) << c.name;
     const float x = control->area.x + control->area.w / 2,
                 y = control->area.y + control->area.h / 2;
@@ -223,15 +235,39 @@ TEST(AccessiblePage, EachMainControlIsWhereATapPressesIt) {
   }
 }
 
-TEST(AccessiblePage, WhatIsOpenLimitsTheControls) {
+// Whatever is open, every control the mirror offers has words of its own, in a language the
+// button says it is in.
+TEST(AccessiblePage, EveryControlOfEveryStateIsNamed) {
   testing::SceneHarness h;
   h.frame();
-  EXPECT_TRUE(main_screen_controls(*h.scene, true).empty());
+  std::vector<std::vector<AccessibleControl>> states = {controls_now(h)};
   h.scene->hundred_year_button().toggle_picker();
   h.frame();
-  const auto picker = main_screen_controls(*h.scene, false);
-  ASSERT_EQ(picker.size(), 1u);
-  EXPECT_EQ(picker[0].name, "hundred-years");
+  states.push_back(controls_now(h));
+  const AccessibleControl* mode = find(states.back(), "myanmar-calendar");
+  ASSERT_NE(mode, nullptr);
+  const float mx = mode->area.x + mode->area.w / 2, my = mode->area.y + mode->area.h / 2;
+  h.frame({testing::press(mx, my), testing::release(mx, my)});
+  h.frame();
+  states.push_back(controls_now(h));
+  EXPECT_NE(find(states.back(), "next-day"), nullptr) << "the Myanmar-date mode's day row";
+  h.scene->hundred_year_button().toggle_picker();
+  h.frame();
+  h.frame({{InputEvent::kRightClick, 959, 525}});  // 15 April's cell: its day panel
+  h.frame();
+  states.push_back(controls_now(h));
+  EXPECT_NE(find(states.back(), "close"), nullptr) << "the day panel's Close";
+  EXPECT_EQ(find(states.back(), "today"), nullptr) << "under the panel";
+  for (const auto& controls : states) {
+    EXPECT_FALSE(controls.empty());
+    for (const AccessibleControl& c : controls) {
+      std::string spelled(c.name);
+      for (char& ch : spelled) ch = ch == '-' ? ' ' : ch;
+      EXPECT_NE(c.label, spelled) << c.name << " has no words of its own";
+      EXPECT_FALSE(c.label.empty()) << c.name;
+      EXPECT_EQ(c.label_lang, c.name == "page-toggle" ? Lang::my : Lang::en) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -275,14 +275,21 @@ test('Tab reaches the controls in reading order; Enter and Space press them', as
   const s = await state();
   assert.equal(s.Page, 0, 'Enter on Today pressed something else too');
 
-  // The picker open, only its button is offered: it closes it again.
+  // The picker open, its buttons are offered, the canvas's own below them gone; the
+  // focused button keeps its focus, and a picker button steps the month from the keyboard.
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'hundred-years');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.myancal.state().YY100 === 0, null, { timeout: 5000 });
-  await page.waitForFunction(() => document.querySelectorAll('#mirror button').length === 1,
-    null, { timeout: 5000 });
+  await page.waitForSelector('#mirror button[data-control="next-month"]', { timeout: 5000 });
   assert.equal(await focused(), 'hundred-years');
+  const offered = await page.evaluate(() => [...document.querySelectorAll('#mirror button')]
+    .map((b) => b.dataset.control));
+  assert.ok(offered.includes('ok') && offered.includes('back-ten-years'), offered.join(', '));
+  await page.focus('#mirror button[data-control="next-month"]');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.myancal.state().D_Month === 5, null, { timeout: 5000 });
+  await page.focus('#mirror button[data-control="hundred-years"]');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.myancal.state().YY100 === 3000, null, { timeout: 5000 });
   assert.equal(await page.evaluate(() => window.myancalMirror.press('no-such-control')), false);

@@ -9,6 +9,7 @@ var myancalMirror = (function() {
   var mirror = {data: null};
   var root = null, heading = null, grid = null, controls = null, news = null;
   var press = null;
+  var shownMonth = null;
   var buttons = new Map();  // by control name, kept so that focus stays on a pressed one
 
   function element(tag, className, parent) {
@@ -124,6 +125,7 @@ var myancalMirror = (function() {
       }
       b.dataset.index = d.controls.indexOf(c);
       b.textContent = c.label;
+      b.lang = c.lang;
       place(b, c.area[0], c.area[1], c.area[2], c.area[3]);
       // A moved element loses its focus: the focused button stays, the others move round it.
       var at = previous ? previous.nextSibling : controls.firstChild;
@@ -148,7 +150,10 @@ var myancalMirror = (function() {
     document.documentElement.lang = d.lang;
     heading.textContent = d.title;
     place(heading, 0, 0, d.canvas[0], d.grid[1] - d.grid[3] / 3);
-    showGrid(d);
+    // A link button rising changes the controls many frames running, not the month.
+    var month = JSON.stringify([d.canvas, d.grid, d.weekdays, d.rows]);
+    if (month !== shownMonth) showGrid(d);
+    shownMonth = month;
     showControls(d);
     follow();
   };
