@@ -52,22 +52,26 @@ class Window:
         self.app = subprocess.Popen([exe, "--at", AT, "--ads", "off", *args], env=env,
                                     stderr=subprocess.PIPE)
         started_apps.append(self.app)
-        started = time.monotonic()
-        self.id = None
-        while self.id is None and time.monotonic() - started < 30:  # a loaded machine
+        # Until it is mapped at the canvas's size; a loaded machine may take a while.
+        deadline = time.monotonic() + 30
+        self.id, size = None, None
+        while time.monotonic() < deadline:
             found = self.xdotool("search", "--pid", str(self.app.pid), "--name",
                                  "Myanmar Calendar", check=False).split()
-            self.id = found[0] if found else None
+            if found:
+                self.id = found[0]
+                shell = self.xdotool("getwindowgeometry", "--shell", self.id, check=False)
+                g = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+                if {"X", "Y", "WIDTH", "HEIGHT"} <= g.keys():
+                    self.x, self.y = int(g["X"]), int(g["Y"])
+                    size = (int(g["WIDTH"]), int(g["HEIGHT"]))
+                    if size == (1918, 1080):
+                        return
             time.sleep(0.1)
+        self.app.kill()
         if self.id is None:
-            self.app.kill()
             raise Failure("the window did not open")
-        g = dict(line.split("=") for line in
-                 self.xdotool("getwindowgeometry", "--shell", self.id).split())
-        self.x, self.y = int(g["X"]), int(g["Y"])
-        if (int(g["WIDTH"]), int(g["HEIGHT"])) != (1918, 1080):
-            self.app.kill()
-            raise Failure(f"the window is {g['WIDTH']}x{g['HEIGHT']}, not 1918x1080")
+        raise Failure(f"the window is {size}, not 1918x1080")
 
     def xdotool(self, *args, check=True):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
