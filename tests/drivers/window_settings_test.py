@@ -37,6 +37,10 @@ class Failure(Exception):
     pass
 
 
+class NoWindow(Failure):
+    pass
+
+
 def button_of_render(tmp, lang):
     out = os.path.join(tmp, f"render-{lang}.png")
     subprocess.run([exe, "render", out, "--at", AT, "--ads", "off", "--lang", lang], check=True)
@@ -49,13 +53,26 @@ started_apps = []
 class Window:
     def __init__(self, env, args):
         self.env = env
-        self.app = subprocess.Popen([exe, "--at", AT, "--ads", "off", *args], env=env,
+        # Twice at most: in a full test run on a loaded machine a window once failed to appear
+        # within 30 s; a second start that fails as well fails the test.
+        try:
+            self.start(args)
+        except NoWindow as e:
+            print(f"  {e}; starting it once more")
+            self.start(args)
+
+    def start(self, args):
+        self.app = subprocess.Popen([exe, "--at", AT, "--ads", "off", *args], env=self.env,
                                     stderr=subprocess.PIPE)
         started_apps.append(self.app)
         # Until it is mapped at the canvas's size; a loaded machine may take a while.
         deadline = time.monotonic() + 30
         self.id, size = None, None
         while time.monotonic() < deadline:
+            if self.app.poll() is not None:
+                _, err = self.app.communicate()
+                raise Failure(f"the window ended with {self.app.returncode} before it showed:"
+                              f" {err.decode(errors='replace')!r}")
             found = self.xdotool("search", "--pid", str(self.app.pid), "--name",
                                  "Myanmar Calendar", check=False).split()
             if found:
@@ -69,8 +86,10 @@ class Window:
                         return
             time.sleep(0.1)
         self.app.kill()
+        self.app.wait()
         if self.id is None:
-            raise Failure("the window did not open")
+            every = self.xdotool("search", "--name", "Myanmar Calendar", check=False).split()
+            raise NoWindow(f"the window did not open (windows of that name: {every})")
         raise Failure(f"the window is {size}, not 1918x1080")
 
     def xdotool(self, *args, check=True):
