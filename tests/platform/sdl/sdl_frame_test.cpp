@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "ads/testing/scripted_ad_network.h"
@@ -192,87 +193,96 @@ TEST_F(SdlFrameTest, AFrameOfANewCanvasSizeIsLetterboxedAnewWithItsLayer) {
   EXPECT_NE(pixel(kW / 2, kH / 2), 0u);
 }
 
+// A window's size, for the tests that run once in each.
+struct WindowSize {
+  const char* name;
+  int w, h;
+};
+void PrintTo(const WindowSize& s, std::ostream* out) {
+  *out << s.w << "x" << s.h;
+}
+
 // Twelve seconds of an untouched window, the clock ticking and a link button sliding up,
-// presented as the window does (only the changed part on a kept surface) and as a whole
-// repaint of every frame: each presented frame has the same pixels in both.
-TEST(SdlPresenterParts, APartlyPresentedFrameEqualsItsWholeRepaint) {
+// presented as the window does (only the changed parts on a kept surface) and as a whole
+// repaint of every frame: each presented frame has the same pixels in both. One test per
+// window size, so that they run side by side.
+class SdlPresenterParts : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(SdlPresenterParts, APartlyPresentedFrameEqualsItsWholeRepaint) {
   SdlSession sdl(false);
   ASSERT_TRUE(sdl.ok()) << sdl.error();
   std::string error;
   const auto assets = find_assets(nullptr, error);
   ASSERT_TRUE(assets) << error;
-  struct Case {
-    const char* name;
-    int w, h;
-  };
-  const Case cases[] = {
-      {"the canvas's own size", 1918, 1080},
-      {"the window of an 800x600 screen", 600, 337},
-      {"the window of a 1920x1080 screen", 1440, 810},
-      {"bars at the sides", 900, 400},
-      {"bars above and below", 700, 600},
-      {"upright, the canvas's own size", 1080, 1920},
-      {"upright, half of it", 540, 960},
-      {"upright, bars at the sides", 900, 1100},
-      {"upright, bars above and below", 480, 1300},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    // The canvas of the window's shape, letterboxed as in a window.
-    const Layout layout = layout::layout_for_area(c.w, c.h);
-    const int canvas_w = static_cast<int>(layout.width);
-    const int canvas_h = static_cast<int>(layout.height);
-    OffscreenTarget parts(c.w, c.h), whole(c.w, c.h);
-    ASSERT_TRUE(parts.ok() && whole.ok());
-    for (OffscreenTarget* t : {&parts, &whole}) {
-      SDL_RenderSetLogicalSize(t->renderer(), canvas_w, canvas_h);
-    }
-    auto parts_canvas = SdlCanvas::create(parts.renderer(), *assets, error);
-    auto whole_canvas = SdlCanvas::create(whole.renderer(), *assets, error);
-    ASSERT_TRUE(parts_canvas && whole_canvas) << error;
-    SdlPresenter part_presenter(parts.renderer(), *parts_canvas, *parts_canvas);
-    SdlPresenter whole_presenter(whole.renderer(), *whole_canvas, *whole_canvas);
-    FakeClock clock;
-    clock.today = {2020, 4, 15};
-    clock.now_ms = 1586919600000 + 400;
-    FakeSystem system;
-    DrawList frame(parts_canvas.get());
-    frame.set_canvas_size(layout.width, layout.height);
-    CanvasGuiLayer gui{&frame};
-    gui.set_size(canvas_w, canvas_h);
-    App app(clock, system, gui, AppOptions{.ads_off = true, .settings = settings()});
-    app.scene().set_layout(layout);
-    PresentGate gate;
-    int presents = 0;
-    std::size_t most_parts = 0;
-    for (int f = 0; f < 720; ++f) {
-      frame.clear();
-      app.step({}, frame, true);
-      clock.now_ms = 1586919600000 + 400 + (f + 1) * 1000 / 60;
-      const PixelGrid grid = parts_canvas->pixel_grid();
-      if (!gate.must_present(frame, false, grid)) continue;
-      part_presenter.present(frame, gate.shown(), false, presents == 0);
-      most_parts = std::max(most_parts, part_presenter.last_parts().size());
-      whole_presenter.present(frame, gate.shown(), true);
-      gate.presented(frame);
-      ++presents;
-      std::string first;
-      ASSERT_EQ(differing_pixels(parts.surface(), whole.surface(), first), 0)
-          << "frame " << f << ", first at " << first;
-    }
-    // The clock's ticks and the slide's steps came as parts, each a small one.
-    EXPECT_GE(part_presenter.part_presents(), 40);
-    EXPECT_EQ(part_presenter.part_presents(), presents - 1);
-    int last_area = 0;
-    for (const SDL_Rect& part : part_presenter.last_parts()) last_area += part.w * part.h;
-    EXPECT_LT(last_area, canvas_w * canvas_h / 20);
-    // Upright, a tick of the clock at the top in the frame of a step of the link button at
-    // the bottom: two parts, not the box around both.
-    if (layout.portrait) {
-      EXPECT_EQ(most_parts, 2u);
-    }
+  const WindowSize& c = GetParam();
+  // The canvas of the window's shape, letterboxed as in a window.
+  const Layout layout = layout::layout_for_area(c.w, c.h);
+  const int canvas_w = static_cast<int>(layout.width);
+  const int canvas_h = static_cast<int>(layout.height);
+  OffscreenTarget parts(c.w, c.h), whole(c.w, c.h);
+  ASSERT_TRUE(parts.ok() && whole.ok());
+  for (OffscreenTarget* t : {&parts, &whole}) {
+    SDL_RenderSetLogicalSize(t->renderer(), canvas_w, canvas_h);
+  }
+  auto parts_canvas = SdlCanvas::create(parts.renderer(), *assets, error);
+  auto whole_canvas = SdlCanvas::create(whole.renderer(), *assets, error);
+  ASSERT_TRUE(parts_canvas && whole_canvas) << error;
+  SdlPresenter part_presenter(parts.renderer(), *parts_canvas, *parts_canvas);
+  SdlPresenter whole_presenter(whole.renderer(), *whole_canvas, *whole_canvas);
+  FakeClock clock;
+  clock.today = {2020, 4, 15};
+  clock.now_ms = 1586919600000 + 400;
+  FakeSystem system;
+  DrawList frame(parts_canvas.get());
+  frame.set_canvas_size(layout.width, layout.height);
+  CanvasGuiLayer gui{&frame};
+  gui.set_size(canvas_w, canvas_h);
+  App app(clock, system, gui, AppOptions{.ads_off = true, .settings = settings()});
+  app.scene().set_layout(layout);
+  PresentGate gate;
+  int presents = 0;
+  std::size_t most_parts = 0;
+  for (int f = 0; f < 720; ++f) {
+    frame.clear();
+    app.step({}, frame, true);
+    clock.now_ms = 1586919600000 + 400 + (f + 1) * 1000 / 60;
+    const PixelGrid grid = parts_canvas->pixel_grid();
+    if (!gate.must_present(frame, false, grid)) continue;
+    part_presenter.present(frame, gate.shown(), false, presents == 0);
+    most_parts = std::max(most_parts, part_presenter.last_parts().size());
+    whole_presenter.present(frame, gate.shown(), true);
+    gate.presented(frame);
+    ++presents;
+    std::string first;
+    ASSERT_EQ(differing_pixels(parts.surface(), whole.surface(), first), 0)
+        << "frame " << f << ", first at " << first;
+  }
+  // The clock's ticks and the slide's steps came as parts, each a small one.
+  EXPECT_GE(part_presenter.part_presents(), 40);
+  EXPECT_EQ(part_presenter.part_presents(), presents - 1);
+  int last_area = 0;
+  for (const SDL_Rect& part : part_presenter.last_parts()) last_area += part.w * part.h;
+  EXPECT_LT(last_area, canvas_w * canvas_h / 20);
+  // Upright, a tick of the clock at the top in the frame of a step of the link button at
+  // the bottom: two parts, not the box around both.
+  if (layout.portrait) {
+    EXPECT_EQ(most_parts, 2u);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SdlPresenterParts,
+                         ::testing::Values(WindowSize{"CanvasOwnSize", 1918, 1080},
+                                           WindowSize{"WindowOfAn800x600Screen", 600, 337},
+                                           WindowSize{"WindowOfA1920x1080Screen", 1440, 810},
+                                           WindowSize{"BarsAtTheSides", 900, 400},
+                                           WindowSize{"BarsAboveAndBelow", 700, 600},
+                                           WindowSize{"UprightCanvasOwnSize", 1080, 1920},
+                                           WindowSize{"UprightHalfOfIt", 540, 960},
+                                           WindowSize{"UprightBarsAtTheSides", 900, 1100},
+                                           WindowSize{"UprightBarsAboveAndBelow", 480, 1300}),
+                         [](const ::testing::TestParamInfo<WindowSize>& size) {
+                           return std::string(size.param.name);
+                         });
 
 }  // namespace
 }  // namespace myancal
