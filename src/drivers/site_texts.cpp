@@ -43,9 +43,16 @@ class Tour {
       frame({});
     }
     months();
-    scene().set_layout(layout::portrait_layout(layout::kPortraitMaxHeight));  // the longest list
-    months();
+    // Upright, the list under the grid has texts of its own: every line on the tallest canvas,
+    // and the count of those left out on the shortest.
+    for (const float height : {layout::kPortraitMaxHeight, layout::kPortraitMinHeight}) {
+      const Layout upright = layout::portrait_layout(height);
+      scene().set_layout(upright);
+      list_.set_canvas_size(upright.width, upright.height);
+      months();
+    }
     scene().set_layout(layout::kLandscape);
+    list_.set_canvas_size(layout::kLandscape.width, layout::kLandscape.height);
     clock();
     day_panels();
     missing_network();

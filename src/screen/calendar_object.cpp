@@ -1,10 +1,12 @@
 #include "screen/calendar_object.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calendar_data/myanmar_calendar.h"
 #include "month/calendar_texts.h"
 #include "month/civil_date.h"
+#include "month/day_omens.h"
 #include "screen/layout.h"
 
 namespace myancal {
@@ -190,8 +192,11 @@ void CalendarObject::draw(Canvas& canvas) {
 void CalendarObject::draw_month_layer(Canvas& canvas) const {
   const Layout& l = *ctx_.layout;
   canvas.draw_image(Image::calendar_region, 0, x, y, 1, kWhite, 0);
-  if (l.portrait) {  // the paper under the grid, which the landscape backdrop has drawn
-    const float rows = l.cell_h * 6;
+  // Upright, the grid has as many rows as the month fills, every cell of them drawn; the
+  // paper under it is what the landscape backdrop has drawn.
+  const int cells = l.portrait ? grid_rows() * 7 : kGridCells;
+  if (l.portrait) {
+    const float rows = l.cell_h * static_cast<float>(cells / 7);
     canvas.draw_image(Image::panel, 0, l.grid_x, l.org_y, rows / static_cast<float>(kCanvasHeight),
                       kPaper, 1);
   }
@@ -200,7 +205,7 @@ void CalendarObject::draw_month_layer(Canvas& canvas) const {
   const MonthGrid& g = month_.grid;
   const LocalDate today = ctx_.clock.local_today();
   const bool current_month = ctx_.state.D_Year == today.year && ctx_.state.D_Month == today.month;
-  for (int i = 0; i < kGridCells; ++i) {
+  for (int i = 0; i < cells && i < kGridCells; ++i) {
     const auto u = static_cast<std::size_t>(i);
     const float X = l.cell_x(i);
     const float Y = l.cell_y(i);
@@ -227,7 +232,10 @@ void CalendarObject::draw_month_layer(Canvas& canvas) const {
       draw_omen_face(canvas, i, X, Y);
     }
   }
-  for (int i = 0; i < kGridCells; ++i) {
+  for (int i = kGridCells; i < cells; ++i) {  // past the landscape's 37, always empty
+    canvas.draw_image(l.cell_background, 0, l.cell_x(i), l.cell_y(i), 1, cell_tint(0), 0.4f);
+  }
+  for (int i = 0; i < cells; ++i) {
     canvas.draw_image(l.cell_frame, 0, l.cell_x(i), l.cell_y(i), 1, kBlack, 1);
   }
   for (int c = 0; c < 7; ++c) {
@@ -324,39 +332,63 @@ void CalendarObject::draw_narrow_cell(Canvas& canvas, int i, float X, float Y) c
   }
 }
 
-// One line per holiday and per full or new moon (the calendar face), or per omen and one for
-// each Naga head of the month (the omen face), filling the left column, then the right.
-void CalendarObject::draw_list(Canvas& canvas) const {
+namespace {
+
+// The list's colours where the cells' own ones are too dark on the backdrop: each keeps at least
+// 4.5:1 against it.
+constexpr Rgb kListRed = 0xFF6060;
+constexpr Rgb kListBlue = 0x80B0FF;
+
+constexpr Rgb list_colour(Rgb cell_colour) {
+  if (cell_colour == kBlue) return kListBlue;
+  if (cell_colour == kHoliday) return kListRed;
+  if (cell_colour == kBlack) return kWhite;
+  return cell_colour;
+}
+
+}  // namespace
+
+// The rows the displayed month fills; an upright grid draws only these.
+int CalendarObject::grid_rows() const {
+  int last = 0;
+  for (int i = 0; i < kGridCells; ++i) {
+    if (month_.grid.ED[static_cast<std::size_t>(i)] != 0) last = i;
+  }
+  return last / 7 + 1;
+}
+
+// The calendar face: one line per holiday and per full or new moon, filling the left column,
+// then the right. The omen face: a line per Naga head of the month from its first day, then
+// one line per omen with all of its days.
+template <typename Visit>
+void CalendarObject::for_each_list_line(Visit&& visit) const {
   const MonthGrid& g = month_.grid;
-  const Layout& l = *ctx_.layout;
-  const int per_column = static_cast<int>((l.list_bottom - l.list_top) / l.list_pitch);
-  if (per_column <= 0) return;
-  int line = 0;
-  const auto add = [&](int day, std::string_view text, Rgb colour) {
-    if (line >= per_column * 2 || text.empty()) return;
-    const float column_x = line < per_column ? 20 : l.width / 2 + 10;
-    const float line_y = l.list_top + l.list_pitch * static_cast<float>(line % per_column);
-    if (day > 0) {
-      SmallText number;
-      number.append_number(day);
-      canvas.draw_text(Font::font_ED, number.view(), column_x + 56, line_y, kWhite, 1,
-                       Align::right);
-    }
-    canvas.draw_text(Font::font_M_Month, text, column_x + 76, line_y + 2, colour, 1, Align::left);
-    ++line;
-  };
-  const Rgb kLine = kWhite;
   if (ctx_.state.Page == 1) {
-    std::string_view last_head;
+    ListLine heads{0, {}, kYellow, {}};  // a month's two heads share a line
     for (int i = 0; i < kGridCells; ++i) {
       const auto u = static_cast<std::size_t>(i);
-      if (g.ED[u] == 0 || g.DGH[u].empty() || g.DGH[u] == last_head) continue;
-      last_head = g.DGH[u];
-      add(0, g.DGH[u], kYellow);
+      if (g.ED[u] == 0 || g.DGH[u].empty() || g.DGH[u] == heads.text || g.DGH[u] == heads.text2) {
+        continue;
+      }
+      if (heads.text.empty()) {
+        heads.day = g.ED[u];
+        heads.text = g.DGH[u];
+      } else {
+        heads.day2 = g.ED[u];
+        heads.text2 = g.DGH[u];
+      }
     }
-    for (int i = 0; i < kGridCells; ++i) {
-      const auto u = static_cast<std::size_t>(i);
-      if (g.ED[u] != 0) add(g.ED[u], g.GB[u], g.DB_C[u] == kBlack ? kLine : g.DB_C[u]);
+    if (!heads.text.empty()) visit(heads);
+    for (std::size_t k = 1; k < std::size(omen_tables::kOmen); ++k) {
+      const DayOmen& omen = omen_tables::kOmen[k];
+      SmallText days;
+      for (int i = 0; i < kGridCells; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (g.ED[u] == 0 || g.GB[u] != omen.GB) continue;
+        if (!days.view().empty()) days.append("  ");
+        days.append_number(g.ED[u]);
+      }
+      if (!days.view().empty()) visit(ListLine{0, omen.GB, list_colour(omen.DB_C), days.view()});
     }
     return;
   }
@@ -368,11 +400,73 @@ void CalendarObject::draw_list(Canvas& canvas) const {
       SmallText moon;
       moon.append(texts::kShortMonth[static_cast<std::size_t>(g.MM[u])])
           .append(md == 15 ? texts::kFullMoon : texts::kNewMoon);
-      add(g.ED[u], moon.view(), kYellow);
+      visit(ListLine{g.ED[u], moon.view(), kYellow, {}});
     }
-    add(g.ED[u], g.HD[u], 0xFF6060);
-    add(g.ED[u], g.HD2[u], 0x80B0FF);
-    add(g.ED[u], g.HD3[u], kLine);
+    for (const auto& [text, colour] : {std::pair{g.HD[u], kListRed}, std::pair{g.HD2[u], kListBlue},
+                                       std::pair{g.HD3[u], kWhite}}) {
+      if (!text.empty()) visit(ListLine{g.ED[u], text, colour, {}});
+    }
+  }
+}
+
+// Under the rows the month fills, down to the buttons. The omen face's lines run the whole
+// width; where the lines outnumber the room, the last place says how many are left out.
+void CalendarObject::draw_list(Canvas& canvas) const {
+  const Layout& l = *ctx_.layout;
+  const float top = l.list_top - l.cell_h * static_cast<float>(6 - grid_rows());
+  const int per_column = static_cast<int>((l.list_bottom - top) / l.list_pitch);
+  if (per_column <= 0) return;
+  const int columns = ctx_.state.Page == 1 ? 1 : 2;
+  const int room = per_column * columns;
+  int lines = 0;
+  for_each_list_line([&](const ListLine&) { ++lines; });
+
+  const auto place = [&](int line, float& column_x, float& line_y) {
+    column_x = line < per_column ? 20 : l.width / 2 + 10;
+    line_y = top + l.list_pitch * static_cast<float>(line % per_column);
+  };
+  float days_x = 0;  // the omens' days in one column, after the widest omen
+  if (ctx_.state.Page == 1) {
+    for (std::size_t k = 1; k < std::size(omen_tables::kOmen); ++k) {
+      days_x = std::max(days_x, canvas.measure_text(Font::font_M_Month, omen_tables::kOmen[k].GB));
+    }
+    days_x += 24;
+  }
+  int line = 0;
+  for_each_list_line([&](const ListLine& entry) {
+    if (line >= room || (lines > room && line == room - 1)) return;
+    float column_x = 0;
+    float line_y = 0;
+    place(line, column_x, line_y);
+    if (entry.day > 0) {
+      SmallText number;
+      number.append_number(entry.day);
+      canvas.draw_text(Font::font_ED, number.view(), column_x + 56, line_y, kWhite, 1,
+                       Align::right);
+    }
+    const float text_x = column_x + 76;
+    canvas.draw_text(Font::font_M_Month, entry.text, text_x, line_y + 2, entry.colour, 1,
+                     Align::left);
+    if (!entry.text2.empty()) {
+      SmallText number;
+      number.append_number(entry.day2);
+      const float x2 = l.width / 2 + 10;
+      canvas.draw_text(Font::font_ED, number.view(), x2 + 56, line_y, kWhite, 1, Align::right);
+      canvas.draw_text(Font::font_M_Month, entry.text2, x2 + 76, line_y + 2, entry.colour, 1,
+                       Align::left);
+    }
+    if (!entry.days.empty()) {
+      canvas.draw_text(Font::font_ED, entry.days, text_x + days_x, line_y, kWhite, 1, Align::left);
+    }
+    ++line;
+  });
+  if (lines > room) {
+    float column_x = 0;
+    float line_y = 0;
+    place(room - 1, column_x, line_y);
+    SmallText more;
+    more.append("+").append_number(lines - room + 1);
+    canvas.draw_text(Font::font_ED, more.view(), column_x + 56, line_y, kWhite, 1, Align::right);
   }
 }
 

@@ -53,6 +53,19 @@ class CalendarObject final : public ScreenObject {
   void draw_omen_face(Canvas& canvas, int i, float X, float Y) const;
   void draw_narrow_cell(Canvas& canvas, int i, float X, float Y) const;
   void draw_list(Canvas& canvas) const;
+  int grid_rows() const;
+  // A line of the upright list: its day (0: none), text and colour, the days an omen line
+  // gathers, and a second day and text in the right half.
+  struct ListLine {
+    int day;
+    std::string_view text;
+    Rgb colour;
+    std::string_view days;
+    int day2 = 0;
+    std::string_view text2 = {};
+  };
+  template <typename Visit>
+  void for_each_list_line(Visit&& visit) const;
 
   ScreenContext& ctx_;
   CalendarMonth month_;

@@ -119,7 +119,8 @@ struct Layout {
   Reach picker_button_reach{10, 21, 10, 21};  // the step buttons and OK
   Reach picker_switch_reach{0, 26, 0, 26};
 
-  // Under the grid, upright: the month's list, its lines `list_pitch` apart in two columns.
+  // Under the grid, upright: the month's list, its lines `list_pitch` apart in two columns;
+  // `list_top` is under six rows, and moves up a row for each row a month leaves empty.
   float list_top = 0;
   float list_bottom = 0;
   float list_pitch = 0;
@@ -198,10 +199,10 @@ constexpr Layout portrait_layout(float height) {
   l.cell_frame = Image::cell_frame_narrow;
   l.short_weekdays = true;
   l.list_top = l.org_y + 6 * l.cell_h + 16;
-  l.list_bottom = h - 420;
   l.list_pitch = 44;
   // Two rows of buttons, 130 apart, over the banner's band of 150.
   l.today = {60, h - 380};
+  l.list_bottom = l.today.y - 12;
   l.hundred_years = {440, h - 380};
   l.exit = {820, h - 380};
   l.page_toggle = {60, h - 270};
