@@ -189,9 +189,8 @@ def picker_mask():
 
 
 def picker_mask_narrow():
-    img = Img(1080, 780)  # the upright grid: seven cells of 154 from x 1, two in the last row
-    img.rounded(0, 0, 1080, 650, 28, white)
-    img.rounded(0, 0, 310, 780, 28, white)
+    img = Img(1080, 780)  # the upright grid: six whole rows of seven cells of 154 from x 1
+    img.rounded(0, 0, 1080, 780, 28, white)
     write_png('picker_mask_narrow.png', img.w, img.h, img.px)
 
 

@@ -413,7 +413,9 @@ void CalendarObject::for_each_list_line(Visit&& visit) const {
 // width; where the lines outnumber the room, the last place says how many are left out.
 void CalendarObject::draw_list(Canvas& canvas) const {
   const Layout& l = *ctx_.layout;
-  const float top = l.list_top - l.cell_h * static_cast<float>(6 - grid_rows());
+  // The open picker spreads over all six rows.
+  const int rows = ctx_.state.YY100 == kPickerHidden ? grid_rows() : 6;
+  const float top = l.list_top - l.cell_h * static_cast<float>(6 - rows);
   const int per_column = static_cast<int>((l.list_bottom - top) / l.list_pitch);
   if (per_column <= 0) return;
   const int columns = ctx_.state.Page == 1 ? 1 : 2;
