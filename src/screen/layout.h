@@ -202,12 +202,12 @@ constexpr Layout portrait_layout(float height) {
   l.list_pitch = 44;
   // Two rows of buttons, 130 apart, over the banner's band of 150.
   l.today = {60, h - 380};
-  l.list_bottom = l.today.y - 12;
   l.hundred_years = {440, h - 380};
   l.exit = {820, h - 380};
   l.page_toggle = {60, h - 270};
   // Each row's hit areas 132 tall, the lower one ending at the banner's band.
   l.today_reach = l.hundred_years_reach = l.exit_reach = {30, 34, 30, 38};
+  l.list_bottom = l.today.y - l.today_reach.top;  // clear of the row's hit areas
   l.page_toggle_reach = {30, 12, 30, 40};
   l.language_reach = l.link_reach = {30, 22, 30, 50};
   l.link_x = 820;

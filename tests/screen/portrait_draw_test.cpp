@@ -165,9 +165,9 @@ TEST(PortraitDraw, EveryListTextStandsOutFromTheBackdrop) {
   }
 }
 
-// Every line of the list stands under the grid (and the open picker), above the buttons, on
-// the canvas; where the lines outnumber the room, the last place says how many are left out,
-// so none is lost.
+// Every line of the list stands under the grid (and the open picker), above the buttons' hit
+// areas, on the canvas; where the lines outnumber the room, the last place says how many are left
+// out, so none is lost.
 TEST(PortraitDraw, TheListFitsBetweenTheGridAndTheButtons) {
   for (const float height : {1620.0f, 1920.0f, 2560.0f}) {
     for (const FrameCase& f : kFrames) {
@@ -187,7 +187,7 @@ TEST(PortraitDraw, TheListFitsBetweenTheGridAndTheButtons) {
       int left_out = 0;
       for (const Call& c : frame.list_texts()) {
         const std::string_view text = frame.canvas().text(c);
-        EXPECT_LE(c.y + l.list_pitch, l.today.y) << text;
+        EXPECT_LE(c.y + l.list_pitch, l.today.y - l.today_reach.top) << text;
         EXPECT_GE(c.x, 0) << text;
         EXPECT_LE(c.x + DrawList::estimate_text_width(c.font, text), l.width) << text;
         if (c.font == Font::font_M_Month) ++shown;
