@@ -1,6 +1,7 @@
 #include "ads/simulated_ad_network.h"
 
 #include "ads/ad_controller.h"
+#include "month/texts.h"
 #include "platform/images.h"
 #include "screen/layout.h"
 #include "screen/main_buttons.h"
@@ -136,7 +137,8 @@ void SimulatedAdNetwork::draw(Canvas& canvas) {
   canvas.draw_text(Font::font_M_Month, "a placeholder of the local ad network", l.width / 2,
                    box_y + 200, 0x606878, 1, Align::centre);
   const Rect b = close_button_rect(l);
-  draw_label_button(canvas, b.x, b.y, "Close", 0xFFFFFF);
+  // The ad network's own button, the same in every language of the app.
+  draw_label_button(canvas, b.x, b.y, "Close", 0xFFFFFF, kBurmeseTexts);
 }
 
 bool SimulatedAdNetwork::catches(float canvas_x, float canvas_y) const {

@@ -19,6 +19,7 @@ App::App(Clock& clock, System& system, GuiLayer& gui, const AppOptions& options)
       simulated_(system_, gui),
       scene_(clock, system_, network(options), gui, options.settings) {
   dialog_.set_layout(scene_.layout());
+  dialog_.set_language(scene_.state().lang);
   simulated_.set_layout(scene_.layout());
   scene_.add_overlay(dialog_);
   if (!options.ad_network && !options.ads_off) {

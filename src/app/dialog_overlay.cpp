@@ -1,6 +1,7 @@
 #include "app/dialog_overlay.h"
 
 #include "platform/images.h"
+#include "screen/text_font.h"
 
 namespace myancal {
 
@@ -37,11 +38,13 @@ void DialogOverlay::draw(Canvas& canvas) {
   canvas.draw_image(Image::panel, 0, 0, 0, layout_->cover_scale(), 0x000000, 0.55f);
   const Rect box_rect = box(*layout_);
   canvas.draw_image(Image::dialog, 0, box_rect.x, box_rect.y, 1, 0xFFFFFF, 1);
-  canvas.draw_text(Font::font_M_Month, text_, box_rect.x + box_rect.w / 2, box_rect.y + 110,
-                   0x202020, 1, Align::centre);
+  const LanguageTexts& t = texts_of(lang_ ? *lang_ : Lang::my);
+  canvas.draw_text(text_font(t, Font::font_M_Month, text_), text_, box_rect.x + box_rect.w / 2,
+                   box_rect.y + 110, 0x202020, 1, Align::centre);
   const Rect b = button_rect(*layout_);
   canvas.draw_image(Image::button, 0, b.x, b.y, 1, 0x1565C0, 1);
-  canvas.draw_text(Font::font_M_Month, "OK", b.x + 100, b.y + 7, 0xFFFFFF, 1, Align::centre);
+  canvas.draw_text(text_font(t, Font::font_M_Month, t.ok), t.ok, b.x + 100, b.y + 7, 0xFFFFFF, 1,
+                   Align::centre);
 }
 
 }  // namespace myancal

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "month/language.h"
 #include "screen/layout.h"
 #include "screen/overlay.h"
 #include "screen/screen_object.h"
@@ -27,6 +28,8 @@ class DialogOverlay final : public Overlay {
   const std::string& text() const { return text_; }
   // Reads `layout` from now on; it outlives the dialog.
   void set_layout(const Layout& layout) { layout_ = &layout; }
+  // Reads the shown language from `lang` from now on; it outlives the dialog.
+  void set_language(const Lang& lang) { lang_ = &lang; }
   static Rect box(const Layout& layout = layout::kLandscape);
   static Rect button_rect(const Layout& layout = layout::kLandscape);
   // Where a press reaches the button.
@@ -36,6 +39,7 @@ class DialogOverlay final : public Overlay {
 
  private:
   const Layout* layout_ = &layout::kLandscape;
+  const Lang* lang_ = nullptr;  // Burmese while none is given
   bool open_ = false;
   OverlayButton ok_{button_hit()};
   std::string text_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar_file/ics_writer.h"
+#include "month/texts.h"
 #include "platform/images.h"
 #include "screen/layout.h"
 
@@ -222,18 +223,26 @@ void Scene::open_day_panel() {
   }
   const int cell = pending_day_cell_;
   pending_day_cell_ = -1;
+  const LanguageTexts& texts = texts_of(state_.lang);
+  // A language chosen while the panel is open shows in it at once.
+  if (day_panel_.is_open() && &day_panel_.texts() != &texts &&
+      day_panel_.content().year == state_.D_Year && day_panel_.content().month == state_.D_Month) {
+    day_panel_.relabel(calendar_->month().grid,
+                       calendar_->month().First_day + day_panel_.content().day - 1, texts);
+  }
   if (cell < 0 || overlays_.any_open() || picker_open()) return;
-  day_panel_.open(calendar_->month().grid, cell, state_.D_Year, state_.D_Month);
+  day_panel_.open(calendar_->month().grid, cell, state_.D_Year, state_.D_Month, texts);
 }
 
 void Scene::serve_calendar_file() {
   const int year = day_panel_.take_calendar_file_request();
   if (year == 0) return;
-  const IcsFile file = holiday_calendar(year, year, holidays_);
+  const LanguageTexts& texts = texts_of(state_.lang);
+  const IcsFile file = holiday_calendar(year, year, holidays_, state_.lang);
   const std::string name = "myanmar-holidays-" + std::to_string(year) + ".ics";
   const SavedFile saved = ctx_.system.save_file(name, "text/calendar", file.text);
-  day_panel_.set_calendar_file_result((saved.ok ? "Saved: " : "Not saved: ") + saved.where,
-                                      saved.ok);
+  day_panel_.set_calendar_file_result(
+      std::string(saved.ok ? texts.saved : texts.not_saved) + saved.where, saved.ok);
 }
 
 void Scene::draw(Canvas& canvas) {

@@ -18,6 +18,7 @@
 #include "month/holidays.h"
 #include "month/myanmar_digits.h"
 #include "month/myanmar_new_year.h"
+#include "month/texts.h"
 
 namespace myancal {
 namespace {
@@ -113,40 +114,51 @@ class Writer {
   std::string_view missing_;
 };
 
+// "Tagu waxing 5, Myanmar Era 1382".
+std::string english_date(int mm, int mi, int era_year) {
+  std::string english(ics_texts::kEnglishMonth[static_cast<std::size_t>(mm)]);
+  if (mi == 15) {
+    english += " full moon";
+  } else if (mi == 30) {
+    english += " new moon";
+  } else {
+    const bool waxing = mi < 15;
+    english += waxing ? " waxing " : " waning ";
+    english += std::to_string(waxing ? mi : mi - 15);
+  }
+  return english + ", Myanmar Era " + std::to_string(era_year);
+}
+
 // "<month> <day>၊ <era> <year>" in Burmese, then the same in English on a line of its own.
 std::string description(Writer& w, int mm, int mi, int era_year) {
   const auto m = static_cast<std::size_t>(mm);
   std::string burmese(w.unicode(kMyanmarMonthName[m]));
-  std::string english(ics_texts::kEnglishMonth[m]);
   burmese += ' ';
   if (mi == 15) {
     burmese += w.unicode(ics_texts::kFullMoon);
-    english += " full moon";
   } else if (mi == 30) {
     burmese += w.unicode(ics_texts::kNewMoon);
-    english += " new moon";
   } else {
     const bool waxing = mi < 15;
     const int n = waxing ? mi : mi - 15;
     burmese += w.unicode(waxing ? ics_texts::kWaxing : ics_texts::kWaning);
     burmese += ' ';
     burmese += kMyanmarDayNumber[static_cast<std::size_t>(n)];
-    english += waxing ? " waxing " : " waning ";
-    english += std::to_string(n);
   }
   burmese += "\u104A ";
   burmese += w.unicode(ics_texts::kEra);
   burmese += ' ';
   burmese += myanmar_digits(era_year);
-  english += ", Myanmar Era " + std::to_string(era_year);
-  return burmese + "\n" + english;
+  return burmese + "\n" + english_date(mm, mi, era_year);
 }
 
+// `uid_text` names the event whatever the language of its summary, so that a file in one
+// language updates the events another one added.
 void write_event(Writer& w, CivilDate date, const SlotKind& slot, std::string_view summary,
-                 std::string_view details) {
+                 std::string_view details, std::string_view uid_text) {
   const std::string day = date_value(date);
   char hash[24];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(summary)));
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(uid_text)));
   w.line("BEGIN", "VEVENT");
   w.line("UID", day + "-" + std::string(slot.uid_tag) + "-" + hash + "@myancal");
   w.line("DTSTAMP", kStamp);
@@ -193,7 +205,9 @@ std::string escape_text(std::string_view text) {
   return out;
 }
 
-IcsFile holiday_calendar(int from, int to, const HolidayDays& days) {
+IcsFile holiday_calendar(int from, int to, const HolidayDays& days, Lang lang) {
+  const bool english = lang == Lang::en;
+  const LanguageTexts& texts = texts_of(lang);
   Writer w;
   w.line("BEGIN", "VCALENDAR");
   w.line("VERSION", "2.0");
@@ -202,11 +216,14 @@ IcsFile holiday_calendar(int from, int to, const HolidayDays& days) {
   w.line("METHOD", "PUBLISH");
   w.line("X-WR-CALNAME",
          escape_text("Myanmar holidays " + std::to_string(from) + "-" + std::to_string(to)));
-  CalendarMonth c;
-  c.holidays = &days;
+  // The Burmese month names the events in every language.
+  CalendarMonth c, burmese;
+  c.holidays = burmese.holidays = &days;
   for (int y = from; y <= to; ++y) {
     for (int m = 1; m <= 12; ++m) {
-      update_calendar_month(c, y, m, 0);
+      update_calendar_month(c, y, m, 0, texts);
+      if (english) update_calendar_month(burmese, y, m, 0, kBurmeseTexts);
+      const MonthGrid& named = english ? burmese.grid : c.grid;
       for (int d = 1; d <= c.Total_days; ++d) {
         const auto i = static_cast<std::size_t>(c.First_day + d - 1);
         std::string details;
@@ -214,16 +231,21 @@ IcsFile holiday_calendar(int from, int to, const HolidayDays& days) {
           const std::string_view text = (c.grid.*slot.texts)[i];
           if (text.empty()) continue;
           if (details.empty()) {
-            details = description(w, c.grid.MM[i], c.grid.MD[i], myanmar_era_year(y, m, d));
+            const int era = myanmar_era_year(y, m, d);
+            details = english ? english_date(c.grid.MM[i], c.grid.MD[i], era)
+                              : description(w, c.grid.MM[i], c.grid.MD[i], era);
           }
           // What the day's own notes say comes first; the Myanmar date closes the text.
           std::string about;
-          if (is_thingyan_text(text) && is_thingyan_day(y, m, d)) about += moments_line(y) + "\n";
+          if (texts.is_thingyan_text(text) && is_thingyan_day(y, m, d)) {
+            about += moments_line(y) + "\n";
+          }
           if ((c.grid.Estimated[i] & slot.estimated_bit) != 0) {
             about += std::string(kEstimatedNote) + "\n";
           }
           about += details;
-          write_event(w, {y, m, d}, slot, w.unicode(text), about);
+          const std::string_view uid_text = w.unicode((named.*slot.texts)[i]);
+          write_event(w, {y, m, d}, slot, english ? text : w.unicode(text), about, uid_text);
         }
       }
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "month/holiday_days.h"
+#include "month/language.h"
 
 namespace myancal {
 
@@ -20,7 +21,10 @@ struct IcsFile {
 };
 
 // The holidays of the years from..to, within the holiday years, as one iCalendar file: an
-// all-day event per holiday text, in Unicode Burmese. The same years give the same bytes.
-IcsFile holiday_calendar(int from, int to, const HolidayDays& days = HolidayDays::built_in());
+// all-day event per holiday text, in Unicode Burmese with the date in English too, or in
+// English alone. The same years give the same bytes, and an event the same UID in either
+// language.
+IcsFile holiday_calendar(int from, int to, const HolidayDays& days = HolidayDays::built_in(),
+                         Lang lang = Lang::my);
 
 }  // namespace myancal

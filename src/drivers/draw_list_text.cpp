@@ -32,8 +32,8 @@ constexpr std::array<std::string_view, kImageCount> kImageNames = {"backdrop",
                                                                    "picker_mask_narrow"};
 static_assert(kImageNames.back() == "picker_mask_narrow" && !kImageNames[kImageCount - 2].empty(),
               "every image has its name");
-constexpr std::array<std::string_view, kFontCount> kFontNames = {"font0", "font_M_Month", "font_ED",
-                                                                 "font_GB"};
+constexpr std::array<std::string_view, kFontCount> kFontNames = {
+    "font0", "font_M_Month", "font_ED", "font_GB", "font_en", "font_en_small"};
 constexpr std::array<std::string_view, 3> kAlignNames = {"left", "centre", "right"};
 
 void number(std::ostream& out, const char* name, float v) {

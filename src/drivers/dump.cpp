@@ -12,6 +12,7 @@
 #include "month/astrological_days.h"
 #include "month/calendar_month.h"
 #include "month/myanmar_new_year.h"
+#include "month/texts.h"
 
 namespace myancal {
 namespace {
@@ -86,11 +87,11 @@ void write_month(std::ostream& out, const CalendarMonth& c, YearMonth ym, bool d
 }  // namespace
 
 void write_dump(std::ostream& out, YearMonth from, YearMonth to, std::int64_t utc_seconds,
-                bool details, const HolidayDays& holidays) {
+                bool details, const HolidayDays& holidays, Lang lang) {
   CalendarMonth c;
   c.holidays = &holidays;
   for (YearMonth ym = from; ym <= to;) {
-    update_calendar_month(c, ym.year, ym.month, utc_seconds);
+    update_calendar_month(c, ym.year, ym.month, utc_seconds, texts_of(lang));
     write_month(out, c, ym, details);
     if (!out) return;
     if (++ym.month > 12) {
@@ -110,7 +111,7 @@ int run_dump(const DumpOptions& o, std::ostream& out, std::ostream& err) {
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::system_clock::now().time_since_epoch());
   errno = 0;
-  write_dump(out, o.from, o.to, now.count(), o.details, *holidays);
+  write_dump(out, o.from, o.to, now.count(), o.details, *holidays, o.lang);
   out.flush();
   if (!out) {
     const int reason = errno;

@@ -18,7 +18,7 @@ int run_ics(const IcsOptions& o, std::ostream& out, std::ostream& err) {
     for (const std::string& p : problems) err << p << '\n';
     return 2;
   }
-  const IcsFile file = holiday_calendar(o.from_year, o.to_year, *holidays);
+  const IcsFile file = holiday_calendar(o.from_year, o.to_year, *holidays, o.lang);
   if (!file.missing_unicode.empty()) {
     err << "myancal ics: the Unicode table lacks a text; regenerate "
            "src/calendar_file/unicode_table.inc\n";

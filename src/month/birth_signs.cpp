@@ -10,17 +10,6 @@
 namespace myancal {
 namespace {
 
-// The signs board 0 gives to Sunday .. Saturday.
-constexpr std::array<std::string_view, 7> kSigns = {
-    "ပုတိဖြား",     // Puti
-    "သိုက္ဖြား",     // Thike
-    "မရဏဖြား",    // Marana
-    "အဓိပတိဖြား",   // Adhipati
-    "ရာဇဖြား",    // Yaza
-    "အထြန္းဖြား",  // Ahtun
-    "ဘဂၤဖြား",    // Binga
-};
-
 // The years of the printed threshold table; each is 15 or 16.
 constexpr int kFirstTableYear = 1921;
 constexpr int kLastTableYear = 2000;
@@ -67,8 +56,12 @@ int mahabote_board(int year, int month, int day) {
   return floor_mod(era_year + (new_era ? 1 : 0), 7);
 }
 
+int birth_sign_index(int board, int weekday) {
+  return floor_mod(weekday - board, 7);
+}
+
 std::string_view birth_sign(int board, int weekday) {
-  return kSigns[static_cast<std::size_t>(floor_mod(weekday - board, 7))];
+  return kBurmeseBirthSigns[static_cast<std::size_t>(birth_sign_index(board, weekday))];
 }
 
 }  // namespace myancal

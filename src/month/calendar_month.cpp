@@ -11,26 +11,10 @@
 #include "month/myanmar_digits.h"
 #include "month/myanmar_month_names.h"
 #include "month/myanmar_new_year.h"
+#include "month/texts.h"
 
 namespace myancal {
 namespace {
-
-// "Myanmar dates cover FIRST-LAST", from the calendar's own first and last year.
-constexpr std::string_view kCoverPrefix = "Myanmar dates cover ";
-static_assert(kFirstYear >= 1000 && kLastYear <= 9999, "four-digit years");
-constexpr auto kUncoveredYearsText = [] {
-  std::array<char, kCoverPrefix.size() + 9> text{};
-  std::size_t n = 0;
-  for (const char c : kCoverPrefix) text[n++] = c;
-  const auto year = [&](int y) {
-    for (int div = 1000; div > 0; div /= 10) text[n++] = static_cast<char>('0' + y / div % 10);
-  };
-  year(kFirstYear);
-  text[n++] = '-';
-  year(kLastYear);
-  return text;
-}();
-constexpr std::string_view kUncoveredYears{kUncoveredYearsText.data(), kUncoveredYearsText.size()};
 
 void clear_first_pass(MonthGrid& g) {
   g.ED.fill(0);
@@ -64,20 +48,25 @@ void note_header_month(CalendarMonth& c, int m) {
   }
 }
 
-std::string_view month_name(int m) {
-  return kMyanmarMonthName[static_cast<std::size_t>(m)];
-}
-
-// The month of the 1st, then "_ " and each further month the Gregorian month reaches.
-void build_header_line(CalendarMonth& c) {
+// The month of the 1st, then the separator and each further month the Gregorian month reaches.
+void build_header_line(CalendarMonth& c, const LanguageTexts& t) {
+  const auto name = [&](int m) { return t.month_name[static_cast<std::size_t>(m)]; };
   c.Myanmar_Month_Text.clear();
-  c.Myanmar_Month_Text.append(month_name(c.Myanmar_Month01));
+  c.Myanmar_Month_Text.append(name(c.Myanmar_Month01));
   for (const int m : {c.Myanmar_Month02, c.Myanmar_Month03}) {
-    if (m != 0) c.Myanmar_Month_Text.append(kMonthSeparator).append(month_name(m));
+    if (m != 0) c.Myanmar_Month_Text.append(t.month_separator).append(name(m));
   }
 }
 
-void fill_grid(CalendarMonth& c, int year, int month) {
+// The grid's text of a day number mi (1..15 waxing, 16..29 waning): the day of its half.
+// A new moon (30) has none; the grid draws its label instead.
+std::string_view day_text(int mi, const LanguageTexts& t) {
+  return mi >= 1 && mi <= 15  ? t.day_number[static_cast<std::size_t>(mi)]
+         : mi > 15 && mi < 30 ? t.day_number[static_cast<std::size_t>(mi - 15)]
+                              : std::string_view{};
+}
+
+void fill_grid(CalendarMonth& c, int year, int month, const LanguageTexts& t) {
   MonthGrid& g = c.grid;
   c.Myanmar_Month01 = c.Myanmar_Month02 = c.Myanmar_Month03 = 0;
   const int first_doy = day_of_year(year, month, 1);
@@ -93,31 +82,31 @@ void fill_grid(CalendarMonth& c, int year, int month) {
     if (d > 1) next_lunar_day(*lunar);
     const int mi = lunar->mi();
     g.MD[i] = mi;
-    g.MDe[i] = myanmar_day_text(mi);
+    g.MDe[i] = day_text(mi, t);
     g.MM[i] = lunar->month;
-    const DayOmen omen = day_omen(lunar->month, static_cast<int>(i % 7));
+    const DayOmen omen = day_omen(lunar->month, static_cast<int>(i % 7), t);
     g.DGH[i] = omen.DGH;
     g.GB[i] = omen.GB;
     g.DB_C[i] = omen.DB_C;
     note_header_month(c, lunar->month);
   }
   if (c.Has_myanmar) {
-    build_header_line(c);
+    build_header_line(c, t);
   } else {
     c.Myanmar_Month_Text.clear();
-    c.Myanmar_Month_Text.append(kUncoveredYears);
+    c.Myanmar_Month_Text.append(t.uncovered_years);
   }
 }
 
 // The board changes at most once in a month, after the April threshold.
-void fill_birth_signs(CalendarMonth& c, int year, int month) {
+void fill_birth_signs(CalendarMonth& c, int year, int month, const LanguageTexts& t) {
   const int threshold = month == 4 ? april_threshold(year) : c.Total_days;
   const int board_before = mahabote_board(year, month, 1);
   const int board_after = mahabote_board(year, month, c.Total_days);
   for (int d = 1; d <= c.Total_days; ++d) {
     const int i = c.First_day + d - 1;
-    c.grid.D_Birth_Text[static_cast<std::size_t>(i)] =
-        birth_sign(d > threshold ? board_after : board_before, i % 7);
+    const int sign = birth_sign_index(d > threshold ? board_after : board_before, i % 7);
+    c.grid.D_Birth_Text[static_cast<std::size_t>(i)] = t.birth_sign[static_cast<std::size_t>(sign)];
   }
 }
 
@@ -128,20 +117,25 @@ std::string_view uncovered_years_text() {
 }
 
 bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds) {
-  format_clock(c.time, utc_seconds);
+  return update_calendar_month(c, D_Year, D_Month, utc_seconds, kBurmeseTexts);
+}
+
+bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds,
+                           const LanguageTexts& t) {
+  format_clock(c.time, utc_seconds, t);
   c.Show = is_holiday_year(D_Year) ? 1 : 0;
   const bool keep_awake = c.Generate == 1;
 
   c.First_day = weekday(D_Year, D_Month, 1);
   c.Total_days = days_in_month(D_Year, D_Month);
   clear_first_pass(c.grid);
-  fill_grid(c, D_Year, D_Month);
+  fill_grid(c, D_Year, D_Month, t);
 
   clear_second_pass(c.grid);
-  fill_birth_signs(c, D_Year, D_Month);
+  fill_birth_signs(c, D_Year, D_Month, t);
   if (c.Show == 1) {
     fill_holidays(c.grid, {D_Year, D_Month, c.First_day},
-                  c.holidays ? *c.holidays : HolidayDays::built_in());
+                  c.holidays ? *c.holidays : HolidayDays::built_in(), t);
   }
 
   c.D_Month_Text = english_month_name(D_Month);

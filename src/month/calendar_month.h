@@ -6,6 +6,7 @@
 #include "month/fixed_text.h"
 #include "month/header_texts.h"
 #include "month/holiday_days.h"
+#include "month/language_texts.h"
 #include "month/month_grid.h"
 
 namespace myancal {
@@ -41,8 +42,11 @@ struct CalendarMonth {
 // Shown in place of the Myanmar months of a year outside the calendar's years.
 std::string_view uncovered_years_text();
 
-// Rebuilds everything the calendar screen shows for D_Year / D_Month (1..12).
-// Returns true when the screen is to be kept awake now.
+// Rebuilds everything the calendar screen shows for D_Year / D_Month (1..12), its texts views
+// of the language's table (Burmese unless given). Returns true when the screen is to be kept
+// awake now.
+bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds,
+                           const LanguageTexts& texts);
 bool update_calendar_month(CalendarMonth& c, int D_Year, int D_Month, std::int64_t utc_seconds);
 
 }  // namespace myancal

@@ -8,6 +8,7 @@ namespace myancal::calendar_texts {
 
 inline constexpr std::string_view kSasanaLabel = "သာသနာ-";
 inline constexpr std::string_view kEraLabel = " သကၠရာဇ္-";
+inline constexpr std::string_view kClockPrefix = "ျမန္မာ စံေတာ္ခ်ိန္ - ";
 
 inline constexpr std::array<std::string_view, 7> kDay = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "month/language_texts.h"
 #include "month/month_grid.h"
 
 namespace myancal {
@@ -15,25 +17,19 @@ struct DayOmen {
 
 namespace omen_tables {
 
-inline constexpr std::string_view kWest = "နဂါးေခါင္း အေနာက္သို႕";
-inline constexpr std::string_view kNorth = "နဂါးေခါင္း ေျမာက္သို႕";
-inline constexpr std::string_view kEast = "နဂါးေခါင္း အေရွ႕သို႕";
-inline constexpr std::string_view kSouth = "နဂါးေခါင္း ေတာင္သို႕";
+// Directions of the Naga head, as the language tables list them.
+enum Direction { kWest, kNorth, kEast, kSouth };
 
 // By Myanmar month; First and Second Waso count as Waso.
-inline constexpr std::array<std::string_view, 15> kNagaHead = {
-    "",    kWest,  kWest,  kNorth, kNorth, kNorth, kEast,  kEast,
+inline constexpr std::array<Direction, 15> kNagaHead = {
+    kWest, kWest,  kWest,  kNorth, kNorth, kNorth, kEast,  kEast,
     kEast, kSouth, kSouth, kSouth, kWest,  kNorth, kNorth,
 };
 
+// As the language tables list the omens.
 enum Mark { kNone, kYatyaza, kPyathada, kYatyazaPyathada };
 
-inline constexpr DayOmen kOmen[] = {
-    {"", "", kWhite},
-    {"", "ရက္ရာဇာ", kBlue},
-    {"", "ျပႆဒါး", kRed},
-    {"", "ဇာ (လြဲ) ဒါး", kBlue},
-};
+inline constexpr std::array<Colour, 4> kMarkColour = {kWhite, kBlue, kRed, kBlue};
 
 inline constexpr Mark Y = kYatyaza, P = kPyathada, YP = kYatyazaPyathada, _ = kNone;
 
@@ -48,15 +44,15 @@ inline constexpr std::array<std::array<Mark, 7>, 4> kMarksByCycle = {{
 
 }  // namespace omen_tables
 
-// Myanmar month 1..14, weekday 0 = Sunday .. 6 = Saturday.
-constexpr DayOmen day_omen(int myanmar_month, int weekday) {
+// Myanmar month 1..14, weekday 0 = Sunday .. 6 = Saturday; the texts of language `t`.
+constexpr DayOmen day_omen(int myanmar_month, int weekday, const LanguageTexts& t) {
   using namespace omen_tables;
   if (myanmar_month < 1 || myanmar_month > 14) return {};
   const int cycle = myanmar_month >= 13 ? 3 : (myanmar_month - 1) % 4;
-  DayOmen omen =
-      kOmen[kMarksByCycle[static_cast<std::size_t>(cycle)][static_cast<std::size_t>(weekday)]];
-  omen.DGH = kNagaHead[static_cast<std::size_t>(myanmar_month)];
-  return omen;
+  const Mark mark =
+      kMarksByCycle[static_cast<std::size_t>(cycle)][static_cast<std::size_t>(weekday)];
+  return {t.naga_head[static_cast<std::size_t>(kNagaHead[static_cast<std::size_t>(myanmar_month)])],
+          t.omen[static_cast<std::size_t>(mark)], kMarkColour[static_cast<std::size_t>(mark)]};
 }
 
 }  // namespace myancal

@@ -4,11 +4,11 @@
 
 #include "month/civil_date.h"
 #include "month/era_years.h"
+#include "month/texts_burmese.h"
 
 namespace myancal {
 namespace {
 
-constexpr std::string_view kClockPrefix = "ျမန္မာ စံေတာ္ခ်ိန္ - ";
 constexpr std::int64_t kMyanmarOffsetSeconds = 390 * 60;
 
 constexpr std::array<std::string_view, 12> kEnglishMonth = {
@@ -19,18 +19,22 @@ constexpr std::array<std::string_view, 12> kEnglishMonth = {
 }  // namespace
 
 void format_clock(ClockText& out, std::int64_t utc_seconds) {
+  format_clock(out, utc_seconds, kBurmeseTexts);
+}
+
+void format_clock(ClockText& out, std::int64_t utc_seconds, const LanguageTexts& texts) {
   const int second_of_day = floor_mod(utc_seconds + kMyanmarOffsetSeconds, 86400);
   const int h = second_of_day / 3600;
   int shown_hour = h > 11 ? h - 12 : h;
   if (shown_hour == 0) shown_hour = 12;
+  const auto two = [&](int v) -> ClockText& {
+    if (texts.clock_two_digits && v < 10) out.append("0");
+    return out.append_number(v);
+  };
   out.clear();
-  out.append(kClockPrefix)
-      .append_number(shown_hour)
-      .append(":")
-      .append_number(second_of_day / 60 % 60)
-      .append(":")
-      .append_number(second_of_day % 60)
-      .append(h > 11 ? " PM" : " AM");
+  out.append(texts.clock_prefix).append_number(shown_hour).append(":");
+  two(second_of_day / 60 % 60).append(":");
+  two(second_of_day % 60).append(h > 11 ? " PM" : " AM");
 }
 
 std::string_view english_month_name(int month) {

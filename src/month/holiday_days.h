@@ -44,6 +44,8 @@ struct HolidayDay {
   HolidayKind kind = HolidayKind::kOther;
   bool estimated = false;
   std::string_view text;  // empty: the slot is emptied
+  // What a key of the text table names, spelt by each language; kOwn: `text` as written.
+  HolidayName name = HolidayName::kOwn;
 };
 
 inline constexpr std::size_t kMaxHolidayTextBytes = 240;
@@ -174,6 +176,7 @@ constexpr HolidayLine parse_holiday_line(std::string_view line) {
     const auto keyed = keyed_holiday_text(text, y);
     if (keyed.empty()) return bad_line("the text is no key of the text table");
     out.day.text = keyed;
+    out.day.name = keyed_holiday_name(text);
   } else if (text.empty()) {
     return bad_line("the text is empty (\"-\" empties the slot)");
   } else if (text.size() > kMaxHolidayTextBytes) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "month/holiday_names.h"
 #include "month/holiday_years.h"
 
 // The texts that a line of a holiday file may name by a key instead of spelling them.
@@ -39,14 +40,24 @@ constexpr bool is_thingyan_text(std::string_view text) {
 struct HolidayTextKey {
   std::string_view key;
   std::string_view text;
+  HolidayName name;
 };
 
 inline constexpr std::array<HolidayTextKey, 4> kHolidayTextKeys = {{
-    {"substitute", kSubstituteHoliday},
-    {"offices-closed", kOfficesClosed},
-    {"eid", kEidDay},
-    {"deepavali", kDeepavaliDay},
+    {"substitute", kSubstituteHoliday, HolidayName::kSubstitute},
+    {"offices-closed", kOfficesClosed, HolidayName::kOfficesClosed},
+    {"eid", kEidDay, HolidayName::kEid},
+    {"deepavali", kDeepavaliDay, HolidayName::kDeepavali},
 }};
+
+// The holiday a key names; kOwn for no key.
+constexpr HolidayName keyed_holiday_name(std::string_view key) {
+  if (key == "chinese-new-year") return HolidayName::kChineseNewYear;
+  for (const HolidayTextKey& k : kHolidayTextKeys) {
+    if (k.key == key) return k.name;
+  }
+  return HolidayName::kOwn;
+}
 
 // The text a key stands for on a day of Gregorian year `year`; empty for no key.
 constexpr std::string_view keyed_holiday_text(std::string_view key, int year) {

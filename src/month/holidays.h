@@ -5,6 +5,8 @@
 
 #include "month/holiday_days.h"
 #include "month/holiday_years.h"
+#include "month/language.h"
+#include "month/language_texts.h"
 #include "month/month_grid.h"
 
 namespace myancal {
@@ -19,10 +21,14 @@ struct HolidayMonth {
 // Writes HD, HD2 and HD3 of the month's days: the rules, the lunar ones by the Myanmar dates
 // (MM, MD) already in the grid, then `days` over them; a later write replaces an earlier
 // one's slot.
+// The texts are the language's; a user's own text is written as it stands.
+void fill_holidays(MonthGrid& grid, const HolidayMonth& m, const HolidayDays& days,
+                   const LanguageTexts& texts);
 void fill_holidays(MonthGrid& grid, const HolidayMonth& m,
                    const HolidayDays& days = HolidayDays::built_in());
 
-// Every text a rule or a built-in holiday day can write, in rule order, repeats included.
-std::span<const std::string_view> holiday_texts();
+// Every text a rule or a built-in holiday day can write in a language, in rule order,
+// repeats included.
+std::span<const std::string_view> holiday_texts(Lang lang = Lang::my);
 
 }  // namespace myancal

@@ -12,8 +12,11 @@ enum class Font : std::uint8_t {
   font_M_Month,  // Burmese header texts, clock, Myanmar day text, weekday names, labels
   font_ED,       // Gregorian day number
   font_GB,       // month and moon labels, holidays, the omen face
+  // Latin texts of a language written in Latin letters, in the places of the two Burmese faces.
+  font_en,        // where font_M_Month stands
+  font_en_small,  // where font_GB stands
 };
-inline constexpr int kFontCount = 4;
+inline constexpr int kFontCount = 6;
 
 enum class Image : std::uint8_t {
   backdrop,         // the screen behind everything

@@ -80,7 +80,8 @@ class DrawList : public Canvas {
   void end_cached_layer() override { layer_end_ = calls_.size(); }
 
   // A deterministic width for tests and headless runs: every code point 0.6 of the font's
-  // size (font0 52, font_M_Month 32, font_ED 40, font_GB 23 px), a tab four of them.
+  // size (font0 52, font_M_Month 32, font_ED 40, font_GB 23, font_en 24, font_en_small 16 px),
+  // a tab four of them.
   static float estimate_text_width(Font font, std::string_view text);
 
   // Records in window pixels: the GUI layer's canvas.

@@ -4,16 +4,15 @@
 #include <array>
 
 #include "calendar_data/myanmar_calendar.h"
-#include "month/calendar_texts.h"
 #include "month/civil_date.h"
 #include "month/day_omens.h"
 #include "screen/layout.h"
+#include "screen/text_font.h"
 
 namespace myancal {
 namespace {
 
 using namespace layout;
-namespace texts = calendar_texts;
 
 // Cell tint by Myanmar month: odd months lime, even cyan, First Waso green, none black.
 constexpr Rgb cell_tint(int mm) {
@@ -32,6 +31,11 @@ void draw_text_at(Canvas& canvas, Font font, std::string_view text, const TextSp
   canvas.draw_text(font, text, at.x, at.y, colour, 1, at.align);
 }
 
+std::string_view without_trailing_blanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 }  // namespace
 
 CalendarObject::CalendarObject(ScreenContext& ctx)
@@ -46,8 +50,8 @@ void CalendarObject::start_up() {
 
 void CalendarObject::update() {
   SharedState& s = ctx_.state;
-  const bool keep_awake =
-      update_calendar_month(month_, s.D_Year, s.D_Month, floor_div(ctx_.clock.now_utc_ms(), 1000));
+  const bool keep_awake = update_calendar_month(
+      month_, s.D_Year, s.D_Month, floor_div(ctx_.clock.now_utc_ms(), 1000), shown_texts(s));
   if (keep_awake) ctx_.system.keep_awake();
   swipe_step();
   track_hold();
@@ -170,16 +174,21 @@ void CalendarObject::draw_header(Canvas& canvas) const {
   SmallText title;
   title.append_number(ctx_.state.D_Year).append(" ").append(month_.D_Month_Text);
   draw_text_at(canvas, Font::font0, title.view(), l.title, kWhite);
-  draw_text_at(canvas, Font::font_M_Month, texts::kSasanaLabel, l.sasana_label, kWhite);
-  draw_text_at(canvas, Font::font_M_Month, texts::kEraLabel, l.era_label, kWhite);
-  draw_text_at(canvas, Font::font_M_Month, month_.MyanmarYear01.view(), l.sasana_year, kWhite);
-  draw_text_at(canvas, Font::font_M_Month, month_.MyanmarYear02.view(), l.era_year, kWhite);
-  draw_text_at(canvas, Font::font_M_Month, month_.Myanmar_Month_Text.view(), l.myanmar_months,
-               kYellow);
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  const auto header = [&](std::string_view text, const TextSpot& at, Rgb colour) {
+    draw_text_at(canvas, text_font(t, Font::font_M_Month, text), text, at, colour);
+  };
+  header(t.sasana_label, l.sasana_label, kWhite);
+  header(t.era_label, l.era_label, kWhite);
+  header(month_.MyanmarYear01.view(), l.sasana_year, kWhite);
+  header(month_.MyanmarYear02.view(), l.era_year, kWhite);
+  header(month_.Myanmar_Month_Text.view(), l.myanmar_months, kYellow);
 }
 
 void CalendarObject::draw_clock(Canvas& canvas) const {
-  draw_text_at(canvas, Font::font_M_Month, month_.time.view(), ctx_.layout->clock, kYellow);
+  const std::string_view text = month_.time.view();
+  draw_text_at(canvas, text_font(shown_texts(ctx_.state), Font::font_M_Month, text), text,
+               ctx_.layout->clock, kYellow);
 }
 
 // The clock ends the frame's cached layer: everything before it changes only with the month.
@@ -238,9 +247,12 @@ void CalendarObject::draw_month_layer(Canvas& canvas) const {
   for (int i = 0; i < cells; ++i) {
     canvas.draw_image(l.cell_frame, 0, l.cell_x(i), l.cell_y(i), 1, kBlack, 1);
   }
+  const LanguageTexts& t = shown_texts(ctx_.state);
   for (int c = 0; c < 7; ++c) {
-    const auto& names = l.short_weekdays ? texts::kShortDay : texts::kDay;
-    canvas.draw_text(Font::font_M_Month, names[static_cast<std::size_t>(c)],
+    const std::string_view name =
+        (l.short_weekdays ? t.short_weekday : t.weekday)[static_cast<std::size_t>(c)];
+    // The Burmese faces have Latin letters too: Burmese keeps its look.
+    canvas.draw_text(t.latin ? Font::font_en : Font::font_M_Month, name,
                      l.grid_x + l.cell_w * (static_cast<float>(c) + 0.5f), l.weekday_y, kSilver, 1,
                      Align::centre);
   }
@@ -253,40 +265,53 @@ void CalendarObject::draw_calendar_face(Canvas& canvas, int i, float X, float Y)
   const int md = g.MD[u];
   if (g.MM[u] == 0) return;  // no Myanmar date: an empty cell or a year outside the table
 
-  const std::string_view short_month = texts::kShortMonth[static_cast<std::size_t>(g.MM[u])];
-  const auto label = [&](std::string_view suffix) {
-    SmallText text;
-    text.append(short_month).append(suffix);
-    canvas.draw_text(Font::font_GB, text.view(), X + 220, Y + 15, kBlack, 1, Align::right);
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  const std::string_view short_month = t.short_month[static_cast<std::size_t>(g.MM[u])];
+  const auto small = [&](std::string_view text, float at_x, float at_y, Rgb colour, Align align) {
+    canvas.draw_text(text_font(t, Font::font_GB, text), text, at_x, at_y, colour, 1, align);
   };
+  // One line, the month with its phase after it, or the month over its phase.
+  const auto label = [&](std::string_view after_month, std::string_view phase) {
+    if (t.stacked_label) {
+      small(short_month, X + 220, Y + 2, kBlack, Align::right);
+      small(without_trailing_blanks(phase), X + 220, Y + 20, kBlack, Align::right);
+      return;
+    }
+    SmallText text;
+    text.append(short_month).append(after_month);
+    small(text.view(), X + 220, Y + 15, kBlack, Align::right);
+  };
+  const auto full_moon = [&] { label(t.after_month_full_moon, t.full_moon_day); };
+  const auto new_moon = [&] { label(t.after_month_new_moon, t.new_moon_day); };
+  const auto waxing = [&] { label(t.after_month_waxing, t.waxing_day); };
+  const auto waning = [&] { label(t.after_month_waning, t.waning_day); };
   const auto day_text = [&](Rgb colour) {
-    canvas.draw_text(Font::font_M_Month, g.MDe[u], X + 263, Y, colour, 1, Align::right);
+    canvas.draw_text(text_font(t, Font::font_M_Month, g.MDe[u]), g.MDe[u], X + 263, Y, colour, 1,
+                     Align::right);
   };
 
   if (md == 15 || md == 30) {
     canvas.draw_image(md == 15 ? Image::sprite1 : Image::sprite2, 0, X + 265, Y + 10, 1, kWhite, 1);
-    label(md == 15 ? texts::kFullMoon : texts::kNewMoon);
+    md == 15 ? full_moon() : new_moon();
   } else if (md == 8 || md == 23) {
     day_text(kHoliday);
   } else if (md == 1 || md == 16) {
     day_text(kBlack);
-    label(md == 1 ? texts::kWaxing : texts::kWaning);
+    md == 1 ? waxing() : waning();
   } else if (g.ED[u] == 1) {
     day_text(kBlack);
-    label(md < 15 ? texts::kWaxing : texts::kWaning);
+    md < 15 ? waxing() : waning();
   } else {
     day_text(kBlack);
   }
 
   if (!g.HD[u].empty()) {
-    canvas.draw_text(Font::font_GB, g.HD[u], X + 10, Y + 80, kHoliday, 1, Align::left);
-    if (!g.HD2[u].empty()) {
-      canvas.draw_text(Font::font_GB, g.HD2[u], X + 10, Y + 40, kBlue, 1, Align::left);
-    }
+    small(g.HD[u], X + 10, Y + 80, kHoliday, Align::left);
+    if (!g.HD2[u].empty()) small(g.HD2[u], X + 10, Y + 40, kBlue, Align::left);
   } else if (!g.HD2[u].empty()) {
-    canvas.draw_text(Font::font_GB, g.HD2[u], X + 10, Y + 80, kBlue, 1, Align::left);
+    small(g.HD2[u], X + 10, Y + 80, kBlue, Align::left);
   } else if (!g.HD3[u].empty()) {
-    canvas.draw_text(Font::font_GB, g.HD3[u], X + 10, Y + 80, kBlack, 1, Align::left);
+    small(g.HD3[u], X + 10, Y + 80, kBlack, Align::left);
   }
 }
 
@@ -294,10 +319,14 @@ void CalendarObject::draw_omen_face(Canvas& canvas, int i, float X, float Y) con
   const MonthGrid& g = month_.grid;
   const auto u = static_cast<std::size_t>(i);
   if (g.ED[u] == 0) return;
-  canvas.draw_text(Font::font_GB, g.D_Birth_Text[u], X + 110, Y, kBlack, 1, Align::left);
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  const auto small = [&](std::string_view text, float at_x, float at_y, Rgb colour) {
+    canvas.draw_text(text_font(t, Font::font_GB, text), text, at_x, at_y, colour, 1, Align::left);
+  };
+  small(g.D_Birth_Text[u], X + 110, Y, kBlack);
   if (g.MM[u] == 0) return;
-  canvas.draw_text(Font::font_GB, g.DGH[u], X + 10, Y + 80, kBlack, 1, Align::left);
-  canvas.draw_text(Font::font_GB, g.GB[u], X + 110, Y + 40, g.DB_C[u], 1, Align::left);
+  small(g.DGH[u], X + 10, Y + 80, kBlack);
+  small(g.GB[u], X + 110, Y + 40, g.DB_C[u]);
 }
 
 }  // namespace myancal
@@ -312,15 +341,17 @@ void CalendarObject::draw_narrow_cell(Canvas& canvas, int i, float X, float Y) c
   const auto u = static_cast<std::size_t>(i);
   if (g.ED[u] == 0 || g.MM[u] == 0) return;
   const float right = X + l.cell_w - 10;
+  const LanguageTexts& t = shown_texts(ctx_.state);
   if (ctx_.state.Page == 1) {
-    canvas.draw_text(Font::font_M_Month, g.GB[u], X + 10, Y + 56, g.DB_C[u], 1, Align::left);
+    canvas.draw_text(text_font(t, Font::font_M_Month, g.GB[u]), g.GB[u], X + 10, Y + 56, g.DB_C[u],
+                     1, Align::left);
     return;
   }
   const int md = g.MD[u];
   if (md == 15 || md == 30) {
     canvas.draw_image(md == 15 ? Image::sprite1 : Image::sprite2, 0, right, Y + 12, 1, kWhite, 1);
   } else {
-    canvas.draw_text(Font::font_M_Month, g.MDe[u], right, Y + 6,
+    canvas.draw_text(text_font(t, Font::font_M_Month, g.MDe[u]), g.MDe[u], right, Y + 6,
                      md == 8 || md == 23 ? kHoliday : kBlack, 1, Align::right);
   }
   float mark_x = X + 12;
@@ -363,6 +394,7 @@ int CalendarObject::grid_rows() const {
 template <typename Visit>
 void CalendarObject::for_each_list_line(Visit&& visit) const {
   const MonthGrid& g = month_.grid;
+  const LanguageTexts& t = shown_texts(ctx_.state);
   if (ctx_.state.Page == 1) {
     ListLine heads{0, {}, kYellow, {}};  // a month's two heads share a line
     for (int i = 0; i < kGridCells; ++i) {
@@ -379,16 +411,18 @@ void CalendarObject::for_each_list_line(Visit&& visit) const {
       }
     }
     if (!heads.text.empty()) visit(heads);
-    for (std::size_t k = 1; k < std::size(omen_tables::kOmen); ++k) {
-      const DayOmen& omen = omen_tables::kOmen[k];
+    for (std::size_t k = 1; k < t.omen.size(); ++k) {
+      const std::string_view omen = t.omen[k];
       SmallText days;
       for (int i = 0; i < kGridCells; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        if (g.ED[u] == 0 || g.GB[u] != omen.GB) continue;
+        if (g.ED[u] == 0 || g.GB[u] != omen) continue;
         if (!days.view().empty()) days.append("  ");
         days.append_number(g.ED[u]);
       }
-      if (!days.view().empty()) visit(ListLine{0, omen.GB, list_colour(omen.DB_C), days.view()});
+      if (!days.view().empty()) {
+        visit(ListLine{0, omen, list_colour(omen_tables::kMarkColour[k]), days.view()});
+      }
     }
     return;
   }
@@ -398,8 +432,8 @@ void CalendarObject::for_each_list_line(Visit&& visit) const {
     const int md = g.MD[u];
     if (md == 15 || md == 30) {
       SmallText moon;
-      moon.append(texts::kShortMonth[static_cast<std::size_t>(g.MM[u])])
-          .append(md == 15 ? texts::kFullMoon : texts::kNewMoon);
+      moon.append(t.short_month[static_cast<std::size_t>(g.MM[u])])
+          .append(md == 15 ? t.after_month_full_moon : t.after_month_new_moon);
       visit(ListLine{g.ED[u], moon.view(), kYellow, {}});
     }
     for (const auto& [text, colour] : {std::pair{g.HD[u], kListRed}, std::pair{g.HD2[u], kListBlue},
@@ -428,9 +462,11 @@ void CalendarObject::draw_list(Canvas& canvas) const {
     line_y = top + l.list_pitch * static_cast<float>(line % per_column);
   };
   float days_x = 0;  // the omens' days in one column, after the widest omen
+  const LanguageTexts& t = shown_texts(ctx_.state);
   if (ctx_.state.Page == 1) {
-    for (std::size_t k = 1; k < std::size(omen_tables::kOmen); ++k) {
-      days_x = std::max(days_x, canvas.measure_text(Font::font_M_Month, omen_tables::kOmen[k].GB));
+    for (std::size_t k = 1; k < t.omen.size(); ++k) {
+      days_x = std::max(
+          days_x, canvas.measure_text(text_font(t, Font::font_M_Month, t.omen[k]), t.omen[k]));
     }
     days_x += 24;
   }
@@ -447,15 +483,15 @@ void CalendarObject::draw_list(Canvas& canvas) const {
                        Align::right);
     }
     const float text_x = column_x + 76;
-    canvas.draw_text(Font::font_M_Month, entry.text, text_x, line_y + 2, entry.colour, 1,
-                     Align::left);
+    canvas.draw_text(text_font(t, Font::font_M_Month, entry.text), entry.text, text_x, line_y + 2,
+                     entry.colour, 1, Align::left);
     if (!entry.text2.empty()) {
       SmallText number;
       number.append_number(entry.day2);
       const float x2 = l.width / 2 + 10;
       canvas.draw_text(Font::font_ED, number.view(), x2 + 56, line_y, kWhite, 1, Align::right);
-      canvas.draw_text(Font::font_M_Month, entry.text2, x2 + 76, line_y + 2, entry.colour, 1,
-                       Align::left);
+      canvas.draw_text(text_font(t, Font::font_M_Month, entry.text2), entry.text2, x2 + 76,
+                       line_y + 2, entry.colour, 1, Align::left);
     }
     if (!entry.days.empty()) {
       canvas.draw_text(Font::font_ED, entry.days, text_x + days_x, line_y, kWhite, 1, Align::left);

@@ -4,30 +4,21 @@
 
 #include "month/astrological_days.h"
 #include "month/calendar_month.h"
-#include "month/calendar_texts.h"
 #include "month/era_years.h"
-#include "month/holiday_texts.h"
 #include "month/holidays.h"
-#include "month/myanmar_month_names.h"
 #include "month/myanmar_new_year.h"
+#include "month/texts.h"
 #include "platform/images.h"
 #include "screen/layout.h"
+#include "screen/text_font.h"
 
 namespace myancal {
 namespace {
-
-namespace texts = calendar_texts;
 
 constexpr std::array<std::string_view, 13> kMonthName = {
     "",     "January", "February",  "March",   "April",    "May",      "June",
     "July", "August",  "September", "October", "November", "December",
 };
-
-constexpr std::string_view kCloseLabel = "Close";
-// After a holiday nobody has announced yet for its year.
-constexpr std::string_view kEstimatedMark = "  estimated";
-constexpr std::string_view kCalendarFilePrefix = "Add ";
-constexpr std::string_view kCalendarFileSuffix = " holidays to calendar";
 
 constexpr Rgb kInk = 0x202020;
 constexpr Rgb kTitle = 0xFFFFFF;
@@ -128,13 +119,18 @@ std::size_t fitting_head_length(Canvas& canvas, std::string_view s, float width)
 }  // namespace
 
 void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int month, int day) {
+  gather_day(c, g, cell, year, month, day, kBurmeseTexts);
+}
+
+void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int month, int day,
+                const LanguageTexts& t) {
   c = DayPanelContent{};
   const auto u = static_cast<std::size_t>(cell);
   const int weekday = cell % 7;
   c.year = year;
   c.month = month;
   c.day = day;
-  c.title.append(texts::kDay[static_cast<std::size_t>(weekday)])
+  c.title.append(t.weekday[static_cast<std::size_t>(weekday)])
       .append("  ")
       .append_number(day)
       .append(" ")
@@ -146,33 +142,33 @@ void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int 
   const auto myanmar = myanmar_day(year, month, day);
   c.has_myanmar = myanmar.has_value() && g.MM[u] != 0;
   if (!c.has_myanmar) {
-    c.myanmar_date.append(uncovered_years_text());
+    c.myanmar_date.append(t.uncovered_years);
     return;
   }
 
   const int md = g.MD[u];
-  c.myanmar_date.append(kMyanmarMonthName[static_cast<std::size_t>(g.MM[u])]);
+  c.myanmar_date.append(t.month_name[static_cast<std::size_t>(g.MM[u])]);
   if (md == 15 || md == 30) {
-    c.myanmar_date.append(md == 15 ? texts::kFullMoon : texts::kNewMoon);
+    c.myanmar_date.append(md == 15 ? t.after_month_full_moon : t.after_month_new_moon);
   } else {
-    c.myanmar_date.append(md < 15 ? texts::kWaxing : texts::kWaning).append(g.MDe[u]);
+    c.myanmar_date.append(md < 15 ? t.after_month_waxing : t.after_month_waning).append(g.MDe[u]);
   }
   const int era = myanmar_era_year(year, month, day);
-  c.years.append(without_leading_blanks(texts::kEraLabel))
+  c.years.append(without_leading_blanks(t.era_label))
       .append(" ")
       .append_number(era)
       .append("     ")
-      .append(texts::kSasanaLabel)
+      .append(t.sasana_label)
       .append(" ")
       .append_number(sasana_of(era));
 
   const DayMarks marks = day_marks(myanmar->day(), myanmar->month_length, myanmar->mm, weekday);
-  c.sabbath = kSabbathName[static_cast<std::size_t>(marks.sabbath)].burmese;
+  c.sabbath = t.sabbath[static_cast<std::size_t>(marks.sabbath)];
   c.sabbath_colour = marks.sabbath == Sabbath::kSabbath ? layout::kHoliday : kEve;
   for (int d = 0; d < kAstrologicalDayCount; ++d) {
     if (!marks.has(static_cast<AstrologicalDay>(d))) continue;
     c.astrological_days[static_cast<std::size_t>(c.astrological_day_count++)] =
-        kAstrologicalDayName[static_cast<std::size_t>(d)].burmese;
+        t.astrological_day[static_cast<std::size_t>(d)];
   }
 
   const std::pair<std::string_view, Rgb> holidays[] = {
@@ -185,12 +181,12 @@ void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int 
     c.holiday_colours[k] = colour;
     c.holiday_estimated[k] = (g.Estimated[u] >> slot & 1) != 0;
     c.holiday_lines[k].append(text);
-    if (c.holiday_estimated[k]) c.holiday_lines[k].append(kEstimatedMark);
+    if (c.holiday_estimated[k]) c.holiday_lines[k].append(t.estimated);
   }
   if (is_thingyan_day(year, month, day)) {
-    const ThingyanMoments t = thingyan_moments(year);
-    append_moment(c.akya.append(kThingyanDescent).append("  "), t.akya);
-    append_moment(c.atat.append(kThingyanAscent).append("  "), t.atat);
+    const ThingyanMoments moments = thingyan_moments(year);
+    append_moment(c.akya.append(t.akya).append("  "), moments.akya);
+    append_moment(c.atat.append(t.atat).append("  "), moments.atat);
   }
   c.omen = g.GB[u];
   c.omen_colour = g.DB_C[u];
@@ -198,9 +194,9 @@ void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int 
 
   c.has_calendar_file = is_holiday_year(year);
   if (c.has_calendar_file) {
-    c.calendar_file_label.append(kCalendarFilePrefix)
+    c.calendar_file_label.append(t.calendar_file_prefix)
         .append_number(year)
-        .append(kCalendarFileSuffix);
+        .append(t.calendar_file_suffix);
   }
 }
 
@@ -242,16 +238,30 @@ void DayPanel::controls(ControlList& out) const {
 }
 
 void DayPanel::open(const MonthGrid& grid, int cell, int year, int month) {
+  open(grid, cell, year, month, kBurmeseTexts);
+}
+
+void DayPanel::open(const MonthGrid& grid, int cell, int year, int month, const LanguageTexts& t) {
   if (cell < 0 || cell >= kGridCells) return;
   const int day = grid.ED[static_cast<std::size_t>(cell)];
   if (day == 0) return;
-  gather_day(content_, grid, cell, year, month, day);
+  texts_ = &t;
+  gather_day(content_, grid, cell, year, month, day, t);
   open_ = true;
   pressed_outside_ = false;
   close_.reset();
   calendar_file_.reset();
   calendar_file_request_ = 0;
   result_.clear();
+}
+
+void DayPanel::relabel(const MonthGrid& grid, int cell, const LanguageTexts& t) {
+  if (!open_ || cell < 0 || cell >= kGridCells ||
+      grid.ED[static_cast<std::size_t>(cell)] != content_.day) {
+    return;
+  }
+  texts_ = &t;
+  gather_day(content_, grid, cell, content_.year, content_.month, content_.day, t);
 }
 
 void DayPanel::close() {
@@ -344,9 +354,11 @@ void DayPanel::draw(Canvas& canvas) {
   canvas.draw_image(Image::day_panel, 0, b.x + (b.w - image_w) / 2, b.y, 1, 0xFFFFFF, 1);
   canvas.draw_text(Font::font0, c.title.view(), b.x + 40, b.y + 24, kTitle, 1, Align::left);
 
+  const LanguageTexts& t = *texts_;
+  const auto font = [&](Font role, std::string_view text) { return text_font(t, role, text); };
   float y = b.y + kFirstLine;
   const auto left = [&](std::string_view text, Rgb colour) {
-    canvas.draw_text(Font::font_M_Month, text, left_x, y, colour, 1, Align::left);
+    canvas.draw_text(font(Font::font_M_Month, text), text, left_x, y, colour, 1, Align::left);
     y += kLinePitch;
   };
   left(c.myanmar_date.view(), kInk);
@@ -366,8 +378,8 @@ void DayPanel::draw(Canvas& canvas) {
 
   y = b.y + kFirstLine;
   const auto right = [&](std::string_view text, Rgb colour) {
-    canvas.draw_text(Font::font_M_Month, text, b.x + layout_->day_panel_column2, y, colour, 1,
-                     Align::left);
+    canvas.draw_text(font(Font::font_M_Month, text), text, b.x + layout_->day_panel_column2, y,
+                     colour, 1, Align::left);
     y += kLinePitch;
   };
   right(c.birth_sign, kInk);
@@ -391,13 +403,14 @@ void DayPanel::draw(Canvas& canvas) {
   }
   const Rect close = close_rect(*layout_);
   canvas.draw_image(Image::button, 0, close.x, close.y, 1, kButton, 1);
-  canvas.draw_text(Font::font_M_Month, kCloseLabel, close.x + close.w / 2, close.y + 7, 0xFFFFFF, 1,
-                   Align::centre);
+  canvas.draw_text(font(Font::font_M_Month, t.close), t.close, close.x + close.w / 2, close.y + 7,
+                   0xFFFFFF, 1, Align::centre);
   if (c.has_calendar_file) {
     const Rect file = calendar_file_rect(*layout_);
     canvas.draw_image(Image::wide_button, 0, file.x, file.y, 1, kButton, 1);
-    canvas.draw_text(Font::font_GB, c.calendar_file_label.view(), file.x + file.w / 2, file.y + 22,
-                     0xFFFFFF, 1, Align::centre);
+    canvas.draw_text(font(Font::font_GB, c.calendar_file_label.view()),
+                     c.calendar_file_label.view(), file.x + file.w / 2, file.y + 22, 0xFFFFFF, 1,
+                     Align::centre);
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include "month/fixed_text.h"
 #include "month/holiday_days.h"
+#include "month/language_texts.h"
 #include "month/month_grid.h"
+#include "month/texts.h"
 #include "platform/canvas.h"
 #include "screen/layout.h"
 #include "screen/overlay.h"
@@ -40,7 +42,10 @@ struct DayPanelContent {
   FixedText<48> calendar_file_label;
 };
 
-// Fills the content for day `day` of the displayed month from its grid cell `cell`.
+// Fills the content for day `day` of the displayed month from its grid cell `cell`, the
+// panel's own words in language `t` (the grid's are the grid's).
+void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day,
+                const LanguageTexts& t);
 void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day);
 
 // The held day: its whole Myanmar date, sabbath and astrological days, over the screen.
@@ -48,8 +53,13 @@ void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, i
 // (the back key).
 class DayPanel final : public Overlay {
  public:
-  // Opens on day `cell` of the displayed month; an empty cell leaves it closed.
+  // Opens on day `cell` of the displayed month, in language `t` (Burmese unless given); an
+  // empty cell leaves it closed.
+  void open(const MonthGrid& grid, int cell, int year, int month, const LanguageTexts& t);
   void open(const MonthGrid& grid, int cell, int year, int month);
+  // The open panel in another language, from the grid built in it; the save result stays.
+  void relabel(const MonthGrid& grid, int cell, const LanguageTexts& t);
+  const LanguageTexts& texts() const { return *texts_; }
   void close() override;
 
   bool is_open() const override { return open_; }
@@ -80,6 +90,7 @@ class DayPanel final : public Overlay {
   void place_buttons();
 
   const Layout* layout_ = &layout::kLandscape;
+  const LanguageTexts* texts_ = &kBurmeseTexts;
   bool open_ = false;
   bool pressed_outside_ = false;  // a press of this panel's own began outside it
   OverlayButton close_{close_hit()};

@@ -5,32 +5,36 @@
 
 #include "calendar_data/myanmar_calendar.h"
 #include "month/astrological_days.h"
-#include "month/calendar_texts.h"
 #include "month/era_years.h"
 #include "month/myanmar_date_days.h"
-#include "month/myanmar_digits.h"
-#include "month/myanmar_month_names.h"
 #include "month/myanmar_new_year.h"
-#include "screen/control_texts.h"
 #include "screen/layout.h"
 #include "screen/main_buttons.h"
+#include "screen/text_font.h"
 
 namespace myancal {
 namespace {
 
-namespace texts = control_texts;
 using namespace layout;
 static_assert(std::tuple_size_v<decltype(Layout::picker)> == PickerElement::kNextDay + 1);
 
 // The caption covers the calendar's years and the one after, whose era pair is known.
 constexpr int kLastCaptionYear = kLastYear + 1;
 
-std::string year_text(int y) {
+std::string year_text(int y, const LanguageTexts& t) {
   const std::string tab = "\t";
-  return tab + std::string(texts::kGregorianYear) + tab + std::to_string(y) + tab +
-         std::string(texts::kMyanmarEra) + tab + std::to_string(myanmar_era_on_1_january(y)) + tab +
-         std::string(texts::kEraSeparator) + tab + std::to_string(myanmar_era_on_1_january(y) + 1) +
-         tab + std::string(texts::kClose) + tab;
+  return tab + std::string(t.picker_year) + tab + std::to_string(y) + tab +
+         std::string(t.picker_era) + tab + std::to_string(myanmar_era_on_1_january(y)) + tab +
+         std::string(t.picker_era_separator) + tab +
+         std::to_string(myanmar_era_on_1_january(y) + 1) + tab + std::string(t.picker_close) + tab;
+}
+
+std::string month_text(std::size_t m, const LanguageTexts& t) {
+  return m == 0 ? std::string() : "\t" + std::string(t.picker_month[m]) + "\t";
+}
+
+constexpr std::size_t lang_index(Lang lang) {
+  return lang == Lang::en ? 1 : 0;
 }
 
 // How an element looks; where it stands is the layout's.
@@ -87,25 +91,12 @@ int next_month_in_order(int month, int step) {
   return kMonthOrder[(at + step + n) % n];
 }
 
-// The texts without the separator that follows a month name in the panel.
-constexpr std::string_view after_separator(std::string_view s) {
-  return s.substr(std::string_view("\u104A").size());
-}
-static_assert(calendar_texts::kWaxing.starts_with("\u104A") &&
-              calendar_texts::kFullMoon.starts_with("\u104A"));
-
-// "ခရစ္ႏွစ္" for the switch back to the Gregorian month, from the caption's own words.
-constexpr std::string_view kGregorianWords =
-    texts::kGregorianYear.substr(0, texts::kGregorianYear.size() - 2);
-static_assert(texts::kGregorianYear.ends_with(" -"));
-constexpr std::string_view kEraWords = texts::kMyanmarEra.substr(texts::kMyanmarEra.find("( ") + 2);
-
-void append_day_text(FixedText<96>& out, int day) {
-  namespace ct = calendar_texts;
+void append_day_text(FixedText<96>& out, int day, const LanguageTexts& t) {
   if (day == 15 || day == 30) {
-    out.append(after_separator(day == 15 ? ct::kFullMoon : ct::kNewMoon));
+    out.append(day == 15 ? t.full_moon_day : t.new_moon_day);
   } else {
-    out.append(after_separator(day < 15 ? ct::kWaxing : ct::kWaning)).append(myanmar_day_text(day));
+    out.append(day < 15 ? t.waxing_day : t.waning_day)
+        .append(t.day_number[static_cast<std::size_t>(day < 15 ? day : day - 15)]);
   }
 }
 
@@ -144,7 +135,8 @@ void HundredYearButton::update() {
 }
 
 void HundredYearButton::draw(Canvas& canvas) {
-  draw_label_button(canvas, x, y, texts::kHundredYears, 0xFFFF00);
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  draw_label_button(canvas, x, y, t.hundred_years, 0xFFFF00, t);
 }
 
 void MyanmarDateChoice::start_at(int year, int month_of_year, int day_of_month) {
@@ -171,18 +163,25 @@ PickerElement::PickerElement(ScreenContext& ctx, Role role, PickerShared& shared
   tint_ = look.tint;
   alpha_ = look.alpha;
   x = static_cast<float>(ctx_.state.YY100) + spot().x;
-  if (role == kYearCaption) {
+  build_captions();
+}
+
+// Once at creation and again when the language changes, never in a steady frame.
+void PickerElement::build_captions() {
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  text_lang_ = ctx_.state.lang;
+  Text.clear();
+  if (role_ == kYearCaption) {
     for (int year = kFirstYear; year <= kLastCaptionYear; ++year) {
-      Text.push_back(year_text(year));
+      Text.push_back(year_text(year, t));
     }
-  } else if (role == kMonthCaption) {
-    for (std::size_t m = 0; m <= 12; ++m) {
-      Text.push_back(m == 0 ? std::string() : "\t" + std::string(texts::kMonthName[m]) + "\t");
-    }
+  } else if (role_ == kMonthCaption) {
+    for (std::size_t m = 0; m <= 12; ++m) Text.push_back(month_text(m, t));
   }
 }
 
 void PickerElement::update() {
+  if (text_lang_ != ctx_.state.lang) build_captions();
   // The day's row stands out of sight while the picker steps the displayed month.
   const float away = in_day_row(role_) && !choice_.on ? static_cast<float>(kPickerHidden) : 0;
   const Layout& l = *ctx_.layout;
@@ -193,20 +192,24 @@ void PickerElement::update() {
 }
 
 void PickerElement::update_myanmar_texts() {
+  const LanguageTexts& t = shown_texts(ctx_.state);
   myanmar_caption_.clear();
   switch (role_) {
     case kYearCaption:
-      myanmar_caption_.append("\t").append(kEraWords).append("\t").append_number(choice_.era_year);
+      myanmar_caption_.append("\t")
+          .append(t.picker_era_words)
+          .append("\t")
+          .append_number(choice_.era_year);
       myanmar_caption_.append("\t");
       break;
     case kMonthCaption:
       myanmar_caption_.append("\t")
-          .append(kMyanmarMonthName[static_cast<std::size_t>(choice_.month)])
+          .append(t.month_name[static_cast<std::size_t>(choice_.month)])
           .append("\t");
       break;
     case kDayCaption: {
       myanmar_caption_.append("\t");
-      append_day_text(myanmar_caption_, choice_.day);
+      append_day_text(myanmar_caption_, choice_.day, t);
       myanmar_caption_.append("\t");
       found_.clear();
       const MyanmarDateDays r = days_of_myanmar_date(choice_.era_year, choice_.month, choice_.day);
@@ -276,30 +279,31 @@ std::string_view PickerElement::caption() const {
 }
 
 float PickerElement::plate_width(Canvas& canvas) {
-  if (plate_width_ > 0) return plate_width_;
+  float& width = plate_width_[lang_index(ctx_.state.lang)];
+  if (width > 0) return width;
+  const LanguageTexts& t = shown_texts(ctx_.state);
   constexpr float kMargin = 30;  // each side
   float widest = 0;
-  for (int year = kFirstYear; year <= kLastCaptionYear; ++year) {
-    widest = std::max(widest, canvas.measure_text(Font::font_M_Month, year_text(year)));
+  const auto measure = [&](const std::string& text) {
+    widest = std::max(widest, canvas.measure_text(text_font(t, Font::font_M_Month, text), text));
+  };
+  for (int year = kFirstYear; year <= kLastCaptionYear; ++year) measure(year_text(year, t));
+  for (std::size_t m = 1; m <= 12; ++m) measure(month_text(m, t));
+  for (std::size_t m = 1; m < t.month_name.size(); ++m) {
+    measure("\t" + std::string(t.month_name[m]) + "\t");
   }
-  for (std::size_t m = 1; m <= 12; ++m) {
-    const std::string text = "\t" + std::string(texts::kMonthName[m]) + "\t";
-    widest = std::max(widest, canvas.measure_text(Font::font_M_Month, text));
-  }
-  for (std::size_t m = 1; m < kMyanmarMonthName.size(); ++m) {
-    const std::string text = "\t" + std::string(kMyanmarMonthName[m]) + "\t";
-    widest = std::max(widest, canvas.measure_text(Font::font_M_Month, text));
-  }
-  plate_width_ = std::max(static_cast<float>(image_info(Image::picker_caption).frame_width),
-                          widest + 2 * kMargin);
-  return plate_width_;
+  width = std::max(static_cast<float>(image_info(Image::picker_caption).frame_width),
+                   widest + 2 * kMargin);
+  return width;
 }
 
 void PickerElement::draw(Canvas& canvas) {
+  const LanguageTexts& t = shown_texts(ctx_.state);
   if (role_ == kModeSwitch) {
     canvas.draw_image(image_, frame_, x, y, 1, tint_, alpha_);
-    canvas.draw_text(Font::font_M_Month, choice_.on ? kGregorianWords : texts::kToCalendarFace,
-                     x + 200, y + 12, 0xFFFF00, 1, Align::centre);
+    const std::string_view label = choice_.on ? t.picker_to_gregorian : t.picker_to_myanmar;
+    canvas.draw_text(text_font(t, Font::font_M_Month, label), label, x + 200, y + 12, 0xFFFF00, 1,
+                     Align::centre);
     return;
   }
   if (role_ == kYearCaption || role_ == kMonthCaption || role_ == kDayCaption) {
@@ -318,7 +322,8 @@ void PickerElement::draw(Canvas& canvas) {
   }
   const std::string_view text = caption();
   if (!text.empty()) {
-    canvas.draw_text(Font::font_M_Month, text, x, y - 30, 0xFFFF00, 1, Align::centre);
+    canvas.draw_text(text_font(t, Font::font_M_Month, text), text, x, y - 30, 0xFFFF00, 1,
+                     Align::centre);
   }
   if (role_ == kDayCaption && choice_.on) {
     canvas.draw_text(Font::font_ED, found_.view(), x, ctx_.layout->picker_day_found_y, 0xFFFFFF, 1,

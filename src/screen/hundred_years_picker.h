@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "month/fixed_text.h"
+#include "month/language.h"
 #include "screen/controls.h"
 #include "screen/screen_object.h"
 
@@ -23,10 +25,11 @@ struct MyanmarDateChoice {
 };
 
 // What the picker's elements share: the Myanmar date being chosen, and the width of the
-// caption plates, measured once for the three captions at the first draw (0 until then).
+// caption plates, measured once a language for the three captions at the first draw in it
+// (0 until then).
 struct PickerShared {
   MyanmarDateChoice choice;
-  float plate_width = 0;
+  std::array<float, 2> plate_width{};  // by Lang
 };
 
 // Opens and closes the picker; the picker also closes 900 frames after its last press.
@@ -98,13 +101,17 @@ class PickerElement : public ScreenObject {
 
   ScreenContext& ctx_;
   MyanmarDateChoice& choice_;
-  float& plate_width_;  // shared by the captions: fits the longest year and month texts
+  void build_captions();
+
+  // Shared by the captions: fits the longest year and month texts of each language.
+  std::array<float, 2>& plate_width_;
   Role role_;
   Image image_;
   int frame_;
   Rgb tint_;
   float alpha_;
   std::vector<std::string> Text;   // a caption's texts, by year from the first, or by month
+  Lang text_lang_ = Lang::my;      // the language of Text
   FixedText<96> myanmar_caption_;  // the caption in the Myanmar-date mode
   FixedText<160> found_;           // the day caption's line under it
 };

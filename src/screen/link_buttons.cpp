@@ -1,12 +1,10 @@
 #include "screen/link_buttons.h"
 
-#include "screen/control_texts.h"
 #include "screen/layout.h"
 #include "screen/main_buttons.h"
+#include "screen/text_font.h"
 
 namespace myancal {
-
-namespace texts = control_texts;
 
 LinkButton::LinkButton(ScreenContext& ctx, Which which, std::string_view url)
     : x(ctx.layout->link_x),
@@ -51,15 +49,16 @@ void LinkButton::follow() {
   if (ctx_.system.network_connected()) {
     ctx_.system.open_url(url_);
   } else {
-    ctx_.system.show_dialog(texts::kNoInternet);
+    ctx_.system.show_dialog(shown_texts(ctx_.state).no_internet);
   }
 }
 
 void LinkButton::draw(Canvas& canvas) {
+  const LanguageTexts& t = shown_texts(ctx_.state);
   if (which_ == kMoreApp) {
-    draw_label_button(canvas, x, y, texts::kMoreApp, 0xFF00FF);
+    draw_label_button(canvas, x, y, t.more_app, 0xFF00FF, t);
   } else {
-    draw_label_button(canvas, x, y, texts::kFacebook, 0x00FFFF);
+    draw_label_button(canvas, x, y, t.facebook, 0x00FFFF, t);
   }
 }
 

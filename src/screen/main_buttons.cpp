@@ -2,42 +2,47 @@
 
 #include <utility>
 
-#include "screen/control_texts.h"
 #include "screen/layout.h"
+#include "screen/text_font.h"
 
 namespace myancal {
 
-namespace texts = control_texts;
-
-void draw_label_button(Canvas& canvas, float x, float y, std::string_view label, Rgb colour) {
+void draw_label_button(Canvas& canvas, float x, float y, std::string_view label, Rgb colour,
+                       const LanguageTexts& t) {
   canvas.draw_image(Image::button, 0, x, y, 1, 0x000000, 0.5f);
-  canvas.draw_text(Font::font_M_Month, label, x + 100, y + 7, colour, 1, Align::centre);
+  canvas.draw_text(text_font(t, Font::font_M_Month, label), label, x + 100, y + 7, colour, 1,
+                   Align::centre);
 }
 
 PageToggle::PageToggle(ScreenContext& ctx)
     : x(ctx.layout->page_toggle.x),
       y(ctx.layout->page_toggle.y),
-      Text(texts::kToOmenFace),
+      Text(shown_texts(ctx.state).to_omen_face),
       ctx_(ctx) {}
 
+// The label follows the language as soon as it changes.
 void PageToggle::update() {
   x = ctx_.layout->page_toggle.x;
   y = ctx_.layout->page_toggle.y;
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  Text = ctx_.state.Page == 1 ? t.to_calendar_face : t.to_omen_face;
 }
 
 void PageToggle::toggle() {
+  const LanguageTexts& t = shown_texts(ctx_.state);
   if (ctx_.state.Page == 1) {
     ctx_.state.Page = 0;
-    Text = texts::kToOmenFace;
+    Text = t.to_omen_face;
   } else {
     ctx_.state.Page = 1;
-    Text = texts::kToCalendarFace;
+    Text = t.to_calendar_face;
   }
 }
 
 void PageToggle::draw(Canvas& canvas) {
   canvas.draw_image(Image::wide_button, 0, x, y, 1, 0x800000, 1);
-  canvas.draw_text(Font::font_M_Month, Text, x + 200, y + 30, 0xFFFFFF, 1, Align::centre);
+  canvas.draw_text(text_font(shown_texts(ctx_.state), Font::font_M_Month, Text), Text, x + 200,
+                   y + 30, 0xFFFFFF, 1, Align::centre);
 }
 
 TodayButton::TodayButton(ScreenContext& ctx)
@@ -54,7 +59,8 @@ void TodayButton::go_to_today() {
 }
 
 void TodayButton::draw(Canvas& canvas) {
-  draw_label_button(canvas, x, y, texts::kToday, 0x008000);
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  draw_label_button(canvas, x, y, t.today, 0x008000, t);
 }
 
 ExitButton::ExitButton(ScreenContext& ctx)
@@ -75,7 +81,8 @@ void ExitButton::update() {
 }
 
 void ExitButton::draw(Canvas& canvas) {
-  draw_label_button(canvas, x, y, texts::kExit, 0xFF0000);
+  const LanguageTexts& t = shown_texts(ctx_.state);
+  draw_label_button(canvas, x, y, t.exit, 0xFF0000, t);
 }
 
 LanguageButton::LanguageButton(ScreenContext& ctx, Chosen chosen)
@@ -93,7 +100,7 @@ void LanguageButton::switch_language() {
 }
 
 std::string_view LanguageButton::label() const {
-  return ctx_.state.lang == Lang::my ? texts::kToEnglish : texts::kToBurmese;
+  return texts_of(ctx_.state.lang == Lang::my ? Lang::en : Lang::my).language_name;
 }
 
 Rect LanguageButton::bounds() const {
@@ -101,7 +108,7 @@ Rect LanguageButton::bounds() const {
 }
 
 void LanguageButton::draw(Canvas& canvas) {
-  draw_label_button(canvas, x, y, label(), 0x80C0FF);
+  draw_label_button(canvas, x, y, label(), 0x80C0FF, shown_texts(ctx_.state));
 }
 
 }  // namespace myancal

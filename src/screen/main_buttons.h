@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "month/language.h"
+#include "month/language_texts.h"
 #include "screen/controls.h"
 #include "screen/screen_object.h"
 
@@ -24,7 +25,7 @@ class PageToggle final : public ScreenObject {
   std::string_view control_name() const override { return control_names::kPageToggle; }
 
   float x, y;
-  std::string_view Text;  // names the face the next press brings up
+  std::string_view Text;  // names the face the next press brings up, in the shown language
 
  private:
   ScreenContext& ctx_;
@@ -92,7 +93,9 @@ class LanguageButton final : public ScreenObject {
   Chosen chosen_;
 };
 
-// A black translucent button with a centred label, as Today, Exit and the others draw.
-void draw_label_button(Canvas& canvas, float x, float y, std::string_view label, Rgb colour);
+// A black translucent button with a centred label of language `t`, as Today, Exit and the
+// others draw.
+void draw_label_button(Canvas& canvas, float x, float y, std::string_view label, Rgb colour,
+                       const LanguageTexts& t);
 
 }  // namespace myancal

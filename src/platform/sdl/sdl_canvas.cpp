@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/fonts.h"
 #include "platform/images.h"
 
 namespace myancal {
@@ -170,6 +171,7 @@ bool SdlCanvas::text_box(Font font, std::string_view text, float x, float y, Rgb
 SDL_Texture* SdlCanvas::place_text(Font font, std::string_view text, float x, float y, Rgb colour,
                                    float alpha, Align align, SDL_FRect& box) {
   if (text.empty() || alpha <= 0) return nullptr;
+  y += static_cast<float>(kFontFaces[static_cast<std::size_t>(font)].drop);
   const TextCache::Entry e = texts_->get(font, text, colour, alpha_byte(alpha));
   if (!e.texture) return nullptr;
   const float w = static_cast<float>(e.w);

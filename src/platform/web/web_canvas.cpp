@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "platform/fonts.h"
 #include "platform/images.h"
 
 namespace myancal {
@@ -45,8 +46,10 @@ void WebCanvas::draw_image(Image image, int frame, float x, float y, float scale
 void WebCanvas::draw_text(Font font, std::string_view text, float x, float y, Rgb colour,
                           float alpha, Align align) {
   if (text.empty() || alpha <= 0) return;
-  page_draw_text(layer_, static_cast<int>(font), text.data(), static_cast<int>(text.size()), x, y,
-                 static_cast<int>(colour & 0xFFFFFF), clamped(alpha), static_cast<int>(align));
+  const auto drop = static_cast<float>(kFontFaces[static_cast<std::size_t>(font)].drop);
+  page_draw_text(layer_, static_cast<int>(font), text.data(), static_cast<int>(text.size()), x,
+                 y + drop, static_cast<int>(colour & 0xFFFFFF), clamped(alpha),
+                 static_cast<int>(align));
 }
 
 float WebCanvas::measure_text(Font font, std::string_view text) {
