@@ -4,7 +4,7 @@
 // of the covered years and one on each side, on both faces, with the picker open, in both
 // layouts (the upright one has short weekday names and lists the month's days); every
 // hour and minute of the clock; the panel of every day; a saved calendar file; the dialog
-// of a missing network; the local ad network's interstitial and banner.
+// of a missing network; the local ad network's interstitial and banner; in every language.
 #include <cstdint>
 #include <initializer_list>
 #include <iostream>
@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "calendar_data/myanmar_calendar.h"
 #include "drivers/scripted_system.h"
+#include "month/texts.h"
 #include "platform/draw_list.h"
 #include "platform/fonts.h"
 #include "platform/gui_layer.h"
@@ -42,20 +43,23 @@ class Tour {
     for (int i = 0; i < 3600 && (!ads().is_open() || ads().banner_rect().w == 0); ++i) {
       frame({});
     }
-    months();
-    // Upright, the list under the grid has texts of its own: every line on the tallest canvas,
-    // and the count of those left out on the shortest.
-    for (const float height : {layout::kPortraitMaxHeight, layout::kPortraitMinHeight}) {
-      const Layout upright = layout::portrait_layout(height);
-      scene().set_layout(upright);
-      list_.set_canvas_size(upright.width, upright.height);
+    for (const Lang lang : {Lang::my, Lang::en}) {
+      scene().state().lang = lang;
       months();
+      // Upright, the list under the grid has texts of its own: every line on the tallest
+      // canvas, and the count of those left out on the shortest.
+      for (const float height : {layout::kPortraitMaxHeight, layout::kPortraitMinHeight}) {
+        const Layout upright = layout::portrait_layout(height);
+        scene().set_layout(upright);
+        list_.set_canvas_size(upright.width, upright.height);
+        months();
+      }
+      scene().set_layout(layout::kLandscape);
+      list_.set_canvas_size(layout::kLandscape.width, layout::kLandscape.height);
+      clock();
+      day_panels();
+      missing_network();
     }
-    scene().set_layout(layout::kLandscape);
-    list_.set_canvas_size(layout::kLandscape.width, layout::kLandscape.height);
-    clock();
-    day_panels();
-    missing_network();
   }
 
   void print(std::ostream& out) const {
@@ -137,7 +141,7 @@ class Tour {
         show(year, month);
         step();
         for (int cell = 0; cell < 42; ++cell) {
-          scene().day_panel().open(scene().calendar().month().grid, cell, year, month);
+          scene().day_panel().open(scene().calendar().month().grid, cell, year, month, texts());
           if (!scene().day_panel().is_open()) continue;
           panel.clear();
           scene().day_panel().draw(panel);
@@ -150,7 +154,7 @@ class Tour {
     show(2020, 4);
     step();
     for (int cell = 0; cell < 42 && scene().day_panel().content().day != 15; ++cell) {
-      scene().day_panel().open(scene().calendar().month().grid, cell, 2020, 4);
+      scene().day_panel().open(scene().calendar().month().grid, cell, 2020, 4, texts());
     }
     step();
     const Rect b = DayPanel::calendar_file_rect();
@@ -171,6 +175,7 @@ class Tour {
   }
 
   Scene& scene() { return app_.scene(); }
+  const LanguageTexts& texts() { return texts_of(scene().state().lang); }
   SimulatedAdNetwork& ads() { return app_.simulated_ads(); }
 
   long frame_ = 0;

@@ -49,7 +49,9 @@ struct LanguageTexts {
   // The omen face.
   std::array<std::string_view, 4> naga_head{};  // west, north, east, south
   std::array<std::string_view, 4> omen{};       // none, Yatyaza, Pyathada, both
-  TextList7 birth_sign{};                       // as board 0 gives them, Sunday first
+  // The same as a cell shows them, a line break ('\n') where one line is too wide.
+  std::array<std::string_view, 4> omen_in_cell{};
+  TextList7 birth_sign{};  // as board 0 gives them, Sunday first
 
   // The day panel.
   std::array<std::string_view, 3> sabbath{};  // none, sabbath, sabbath eve

@@ -35,6 +35,8 @@ constexpr std::array<std::string_view, 10> astrological_day_names() {
   return names;
 }
 
+inline constexpr std::array<std::string_view, 4> kOmens = {"", "ရက္ရာဇာ", "ျပႆဒါး", "ဇာ (လြဲ) ဒါး"};
+
 }  // namespace burmese_detail
 
 inline constexpr LanguageTexts kBurmeseTexts{
@@ -62,7 +64,8 @@ inline constexpr LanguageTexts kBurmeseTexts{
     .clock_two_digits = false,
     .uncovered_years = kUncoveredYears,
     .naga_head = {"နဂါးေခါင္း အေနာက္သို႕", "နဂါးေခါင္း ေျမာက္သို႕", "နဂါးေခါင္း အေရွ႕သို႕", "နဂါးေခါင္း ေတာင္သို႕"},
-    .omen = {"", "ရက္ရာဇာ", "ျပႆဒါး", "ဇာ (လြဲ) ဒါး"},
+    .omen = burmese_detail::kOmens,
+    .omen_in_cell = burmese_detail::kOmens,
     .birth_sign = kBurmeseBirthSigns,
     .sabbath = burmese_detail::sabbath_names(),
     .astrological_day = burmese_detail::astrological_day_names(),

@@ -35,6 +35,7 @@ inline constexpr LanguageTexts kEnglishTexts{
     .uncovered_years = kUncoveredYears,
     .naga_head = {"Naga head: west", "Naga head: north", "Naga head: east", "Naga head: south"},
     .omen = {"", "Yatyaza", "Pyathada", "Pyathada after noon"},
+    .omen_in_cell = {"", "Yatyaza", "Pyathada", "Pyathada\nafter noon"},
     .birth_sign = {"Puti", "Thike", "Marana", "Adhipati", "Yaza", "Ahtun", "Binga"},
     .sabbath = {"", "Sabbath", "Sabbath Eve"},
     .astrological_day = {"Thamanyo", "Amyeittasote", "Warameittugyi", "Warameittunge", "Yatpote",

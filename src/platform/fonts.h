@@ -17,12 +17,12 @@ struct FontFace {
 };
 
 inline constexpr std::array<FontFace, kFontCount> kFontFaces = {{
-    {52, false},     // font0
-    {32, true},      // font_M_Month
-    {40, false},     // font_ED
-    {23, true},      // font_GB
-    {28, false, 9},  // font_en
-    {16, false},     // font_en_small
+    {52, false},      // font0
+    {32, true},       // font_M_Month
+    {40, false},      // font_ED
+    {23, true},       // font_GB
+    {26, false, 10},  // font_en
+    {16, false, 6},   // font_en_small
 }};
 
 }  // namespace myancal

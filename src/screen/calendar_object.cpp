@@ -31,6 +31,27 @@ void draw_text_at(Canvas& canvas, Font font, std::string_view text, const TextSp
   canvas.draw_text(font, text, at.x, at.y, colour, 1, at.align);
 }
 
+// The omen as a cell shows it, perhaps in two lines.
+std::string_view omen_in_cell(const LanguageTexts& t, std::string_view omen) {
+  for (std::size_t k = 0; k < t.omen.size(); ++k) {
+    if (t.omen[k] == omen) return t.omen_in_cell[k];
+  }
+  return omen;
+}
+
+// Each line of a text under the one before, `pitch` apart.
+void draw_lines(Canvas& canvas, const LanguageTexts& t, Font role, std::string_view text, float x,
+                float y, float pitch, Rgb colour) {
+  while (true) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    canvas.draw_text(text_font(t, role, line), line, x, y, colour, 1, Align::left);
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+    y += pitch;
+  }
+}
+
 std::string_view without_trailing_blanks(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
@@ -273,8 +294,8 @@ void CalendarObject::draw_calendar_face(Canvas& canvas, int i, float X, float Y)
   // One line, the month with its phase after it, or the month over its phase.
   const auto label = [&](std::string_view after_month, std::string_view phase) {
     if (t.stacked_label) {
-      small(short_month, X + 220, Y + 2, kBlack, Align::right);
-      small(without_trailing_blanks(phase), X + 220, Y + 20, kBlack, Align::right);
+      small(short_month, X + 220, Y - 3, kBlack, Align::right);
+      small(without_trailing_blanks(phase), X + 220, Y + 15, kBlack, Align::right);
       return;
     }
     SmallText text;
@@ -326,7 +347,7 @@ void CalendarObject::draw_omen_face(Canvas& canvas, int i, float X, float Y) con
   small(g.D_Birth_Text[u], X + 110, Y, kBlack);
   if (g.MM[u] == 0) return;
   small(g.DGH[u], X + 10, Y + 80, kBlack);
-  small(g.GB[u], X + 110, Y + 40, g.DB_C[u]);
+  draw_lines(canvas, t, Font::font_GB, omen_in_cell(t, g.GB[u]), X + 110, Y + 40, 18, g.DB_C[u]);
 }
 
 }  // namespace myancal
@@ -343,8 +364,8 @@ void CalendarObject::draw_narrow_cell(Canvas& canvas, int i, float X, float Y) c
   const float right = X + l.cell_w - 10;
   const LanguageTexts& t = shown_texts(ctx_.state);
   if (ctx_.state.Page == 1) {
-    canvas.draw_text(text_font(t, Font::font_M_Month, g.GB[u]), g.GB[u], X + 10, Y + 56, g.DB_C[u],
-                     1, Align::left);
+    draw_lines(canvas, t, Font::font_M_Month, omen_in_cell(t, g.GB[u]), X + 10, Y + 56, 28,
+               g.DB_C[u]);
     return;
   }
   const int md = g.MD[u];

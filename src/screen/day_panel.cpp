@@ -200,6 +200,31 @@ void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int 
   }
 }
 
+std::string accessible_day_text(const MonthGrid& grid, int cell, int year, int month,
+                                const LanguageTexts& t) {
+  if (cell < 0 || cell >= kGridCells) return {};
+  const int day = grid.ED[static_cast<std::size_t>(cell)];
+  if (day == 0) return {};
+  DayPanelContent c;
+  gather_day(c, grid, cell, year, month, day, t);
+  std::string text(t.weekday[static_cast<std::size_t>(cell % 7)]);
+  text += ' ' + std::to_string(day) + ' ' +
+          std::string(kMonthName[static_cast<std::size_t>(month)]) + ' ' + std::to_string(year);
+  const auto add = [&](std::string_view part) {
+    if (!part.empty()) text.append(", ").append(part);
+  };
+  add(c.myanmar_date.view());
+  if (c.has_myanmar) add(c.sabbath);
+  for (int k = 0; k < c.holiday_count; ++k) {
+    const auto u = static_cast<std::size_t>(k);
+    add(c.holidays[u]);
+    if (c.holiday_estimated[u]) {
+      text.append(" (").append(without_leading_blanks(t.estimated)).append(")");
+    }
+  }
+  return text;
+}
+
 Rect DayPanel::box(const Layout& l) {
   const ImageInfo& info = image_info(Image::day_panel);
   const auto w = static_cast<float>(info.frame_width);
@@ -246,6 +271,7 @@ void DayPanel::open(const MonthGrid& grid, int cell, int year, int month, const 
   const int day = grid.ED[static_cast<std::size_t>(cell)];
   if (day == 0) return;
   texts_ = &t;
+  holidays_fitted_ = false;
   gather_day(content_, grid, cell, year, month, day, t);
   open_ = true;
   pressed_outside_ = false;
@@ -261,6 +287,7 @@ void DayPanel::relabel(const MonthGrid& grid, int cell, const LanguageTexts& t) 
     return;
   }
   texts_ = &t;
+  holidays_fitted_ = false;
   gather_day(content_, grid, cell, content_.year, content_.month, content_.day, t);
 }
 
@@ -366,9 +393,23 @@ void DayPanel::draw(Canvas& canvas) {
     left(c.years.view(), kInk);
     if (!c.sabbath.empty()) left(c.sabbath, c.sabbath_colour);
     y += kLinePitch / 2;
+    if (!holidays_fitted_) {
+      const float column_w = layout_->day_panel_column2 - kLeftColumn - 20;
+      for (std::size_t k = 0; k < mark_below_.size(); ++k) {
+        const std::string_view line = c.holiday_lines[k].view();
+        mark_below_[k] = c.holiday_estimated[k] &&
+                         canvas.measure_text(font(Font::font_M_Month, line), line) > column_w;
+      }
+      holidays_fitted_ = true;
+    }
     for (int k = 0; k < c.holiday_count; ++k) {
       const auto u = static_cast<std::size_t>(k);
-      left(c.holiday_lines[u].view(), c.holiday_colours[u]);
+      if (mark_below_[u]) {
+        left(c.holidays[u], c.holiday_colours[u]);
+        left(without_leading_blanks(t.estimated), c.holiday_colours[u]);
+      } else {
+        left(c.holiday_lines[u].view(), c.holiday_colours[u]);
+      }
     }
     if (!c.akya.empty()) {
       left(c.akya.view(), kInk);

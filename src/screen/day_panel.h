@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "month/fixed_text.h"
@@ -47,6 +48,13 @@ struct DayPanelContent {
 void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day,
                 const LanguageTexts& t);
 void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day);
+
+// A day's whole text on one line, for readers that cannot see the grid: weekday and date, the
+// Myanmar date, the sabbath and the holidays, ", " between them, in language `t` (the grid
+// built in it); empty for an empty cell. Worked out when the month or the language changes,
+// not per frame.
+std::string accessible_day_text(const MonthGrid& grid, int cell, int year, int month,
+                                const LanguageTexts& t);
 
 // The held day: its whole Myanmar date, sabbath and astrological days, over the screen.
 // Closes with its Close button, with a press and release both outside it, or by the scene
@@ -105,6 +113,10 @@ class DayPanel final : public Overlay {
   // The result broken into lines that fit the left column, worked out at its first draw;
   // the first line may be a cut copy of the text's head.
   bool result_fitted_ = false;
+  // Which holiday lines are too wide for the left column with their estimate mark, which then
+  // goes on a line of its own under the text; worked out at the first draw after opening.
+  bool holidays_fitted_ = false;
+  std::array<bool, 3> mark_below_{};
   int result_line_count_ = 0;
   std::array<std::string_view, kResultLines> result_lines_{};
   FixedText<kResultCapacity> result_head_;

@@ -61,7 +61,11 @@ TEST(DayPanelHolidays, AnEstimateSaysSoAndAnAnnouncedDayDoesNot) {
     EXPECT_EQ(content.holiday_estimated[u], c.estimated);
     const std::string line(content.holiday_lines[u].view());
     EXPECT_EQ(line, std::string(c.text) + (c.estimated ? "  estimated" : ""));
-    EXPECT_TRUE(has(drawn_texts(c.y, c.m, c.d), line));
+    // On one line, or the mark under the text where the column is too narrow for both.
+    const auto drawn = drawn_texts(c.y, c.m, c.d);
+    EXPECT_TRUE(has(drawn, line) ||
+                (c.estimated && has(drawn, std::string(c.text)) && has(drawn, "estimated")))
+        << line;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/dialog_overlay.h"
 #include "month/calendar_month.h"
 #include "month/civil_date.h"
+#include "month/texts.h"
 #include "screen/layout.h"
 #include "support/scene_harness.h"
 
@@ -136,6 +137,78 @@ TEST(DayPanelContent, DaysWithoutMyanmarDataOrHolidays) {
   EXPECT_FALSE(gathered(2018, 6, 1).has_calendar_file);
   EXPECT_TRUE(gathered(2018, 6, 1).has_myanmar);
   EXPECT_TRUE(gathered(2060, 6, 1).has_calendar_file);
+}
+
+DayPanelContent gathered_in_english(int y, int m, int d) {
+  CalendarMonth c;
+  update_calendar_month(c, y, m, 0, kEnglishTexts);
+  DayPanelContent content;
+  gather_day(content, c.grid, c.First_day + d - 1, y, m, d, kEnglishTexts);
+  return content;
+}
+
+// The same days as in Burmese, every word from the English table.
+TEST(DayPanelContent, TheWholeDayInEnglish) {
+  const DayPanelContent full_moon = gathered_in_english(2020, 4, 7);
+  EXPECT_EQ(full_moon.title.view(), "Tuesday  7 April 2020");
+  EXPECT_EQ(full_moon.myanmar_date.view(), "Tagu full moon");
+  EXPECT_EQ(full_moon.years.view(), "ME 1381     Sasana 2563");
+  EXPECT_EQ(full_moon.sabbath, "Sabbath");
+  EXPECT_EQ(holidays_of(full_moon),
+            (std::vector<std::string_view>{"Auspicious Day", "World Health Day"}));
+  EXPECT_EQ(full_moon.birth_sign, "Puti");
+  EXPECT_EQ(full_moon.naga_head, "Naga head: west");
+  EXPECT_EQ(full_moon.calendar_file_label.view(), "Add 2020 holidays to calendar");
+
+  const DayPanelContent eve = gathered_in_english(2020, 6, 26);
+  EXPECT_EQ(eve.myanmar_date.view(), "First Waso waxing 7");
+  EXPECT_EQ(eve.sabbath, "Sabbath Eve");
+  EXPECT_EQ(eve.naga_head, "Naga head: north");
+  EXPECT_EQ(astrological_days_of(eve),
+            (std::vector<std::string_view>{"Thamanyo", "Warameittunge", "Yatpote", "Thamaphyu"}));
+
+  const DayPanelContent thingyan = gathered_in_english(2020, 4, 14);
+  EXPECT_EQ(thingyan.akya.view(), "Akya  13 April 2020  23:34");
+  EXPECT_EQ(thingyan.atat.view(), "Atat  16 April 2020  03:38");
+
+  EXPECT_EQ(gathered_in_english(2139, 1, 1).myanmar_date.view(), "Myanmar dates cover 1583-2138");
+}
+
+// What a screen reader says of a day: the panel's words on one line.
+TEST(DayPanelContent, AccessibleTextOfADay) {
+  struct Case {
+    const char* name;
+    int y, m, d;
+    const LanguageTexts& texts;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a Thingyan day", 2020, 4, 15, kEnglishTexts,
+       "Wednesday 15 April 2020, Tagu waning 8, Sabbath, Thingyan Akyat"},
+      {"two holidays", 2020, 4, 7, kEnglishTexts,
+       "Tuesday 7 April 2020, Tagu full moon, Sabbath, Auspicious Day, World Health Day"},
+      {"an estimate says so", 2030, 4, 14, kEnglishTexts,
+       "Sunday 14 April 2030, Tagu waxing 12, Thingyan Akya, Eid al-Adha (may change) (estimated)"},
+      {"a plain day", 2020, 4, 9, kEnglishTexts, "Thursday 9 April 2020, Tagu waning 2"},
+      {"outside the calendar", 2139, 1, 1, kEnglishTexts,
+       "Thursday 1 January 2139, Myanmar dates cover 1583-2138"},
+      {"Burmese", 2020, 4, 7, kBurmeseTexts,
+       "Tuesday 7 April 2020, " + std::string(kTagu) + std::string(kFullMoon) + ", " +
+           std::string(kSabbath) + ", " + std::string(kTaguFullMoonDay) + ", " +
+           std::string(kWorldHealthDay)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalendarMonth month;
+    update_calendar_month(month, c.y, c.m, 0, c.texts);
+    EXPECT_EQ(accessible_day_text(month.grid, month.First_day + c.d - 1, c.y, c.m, c.texts),
+              c.expected);
+  }
+  CalendarMonth april;
+  update_calendar_month(april, 2020, 4, 0, kEnglishTexts);
+  EXPECT_EQ(accessible_day_text(april.grid, 0, 2020, 4, kEnglishTexts), "") << "an empty cell";
+  EXPECT_EQ(accessible_day_text(april.grid, -1, 2020, 4, kEnglishTexts), "");
+  EXPECT_EQ(accessible_day_text(april.grid, kGridCells, 2020, 4, kEnglishTexts), "");
 }
 
 // April 2020: the 1st is a Wednesday. A scene at rest after one tap.
