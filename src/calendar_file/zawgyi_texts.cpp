@@ -5,9 +5,9 @@
 #include "calendar_file/ics_texts.h"
 #include "month/birth_signs.h"
 #include "month/calendar_texts.h"
-#include "month/day_omens.h"
 #include "month/holidays.h"
 #include "month/myanmar_month_names.h"
+#include "month/texts.h"
 
 namespace myancal {
 
@@ -18,10 +18,10 @@ std::vector<std::string_view> zawgyi_texts_for_unicode() {
   texts.insert(texts.end(), kMyanmarMonthName.begin() + 1, kMyanmarMonthName.end());
   texts.insert(texts.end(), ics_texts::kWords.begin(), ics_texts::kWords.end());
   // The page reads the omen face and the header to screen readers in Unicode as well.
-  for (const DayOmen& omen : omen_tables::kOmen) {
-    if (!omen.GB.empty()) texts.push_back(omen.GB);
+  for (const std::string_view omen : kBurmeseTexts.omen) {
+    if (!omen.empty()) texts.push_back(omen);
   }
-  texts.insert(texts.end(), omen_tables::kNagaHead.begin() + 1, omen_tables::kNagaHead.end());
+  texts.insert(texts.end(), kBurmeseTexts.naga_head.begin(), kBurmeseTexts.naga_head.end());
   for (int weekday = 0; weekday < 7; ++weekday) texts.push_back(birth_sign(0, weekday));
   const std::string_view sasana = calendar_texts::kSasanaLabel;
   texts.push_back(sasana.substr(0, sasana.size() - 1));  // without its "-"

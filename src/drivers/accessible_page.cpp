@@ -6,12 +6,11 @@
 
 #include "calendar_file/ics_texts.h"
 #include "calendar_file/unicode_texts.h"
-#include "month/birth_signs.h"
 #include "month/calendar_texts.h"
-#include "month/day_omens.h"
 #include "month/header_texts.h"
 #include "month/myanmar_digits.h"
 #include "month/myanmar_month_names.h"
+#include "month/texts.h"
 
 namespace myancal {
 namespace {
@@ -21,33 +20,27 @@ std::string_view unicode(std::string_view zawgyi) {
   return unicode_text(zawgyi).value_or(zawgyi);
 }
 
-// English words of the omen face, by the Burmese text they stand for.
-constexpr std::array<std::string_view, 4> kEnglishOmen = {"", "Yatyaza", "Pyathada",
-                                                          "Pyathada after noon"};
-constexpr std::array<std::string_view, 7> kEnglishSign = {"Puti", "Thike", "Marana", "Adhipati",
-                                                          "Yaza", "Ahtun", "Binga"};
+// The English word of a Burmese text of a list of the tables; a text of no list (one already
+// English, as a month built in English holds) stays as it is.
+template <std::size_t N>
+std::string_view in_english(std::string_view text, const std::array<std::string_view, N>& burmese,
+                            const std::array<std::string_view, N>& english) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!text.empty() && burmese[i] == text) return english[i];
+  }
+  return text;
+}
 
 std::string_view english_omen(std::string_view gb) {
-  for (std::size_t i = 1; i < kEnglishOmen.size(); ++i) {
-    if (omen_tables::kOmen[i].GB == gb) return kEnglishOmen[i];
-  }
-  return gb;
+  return in_english(gb, kBurmeseTexts.omen, kEnglishTexts.omen);
 }
 
 std::string_view english_naga_head(std::string_view dgh) {
-  using namespace omen_tables;
-  if (dgh == kWest) return "Naga head: west";
-  if (dgh == kNorth) return "Naga head: north";
-  if (dgh == kEast) return "Naga head: east";
-  if (dgh == kSouth) return "Naga head: south";
-  return dgh;
+  return in_english(dgh, kBurmeseTexts.naga_head, kEnglishTexts.naga_head);
 }
 
 std::string_view english_sign(std::string_view sign) {
-  for (int weekday = 0; weekday < 7; ++weekday) {
-    if (birth_sign(0, weekday) == sign) return kEnglishSign[static_cast<std::size_t>(weekday)];
-  }
-  return sign;
+  return in_english(sign, kBurmeseTexts.birth_sign, kEnglishTexts.birth_sign);
 }
 
 // "April" for "APRIL".

@@ -200,31 +200,6 @@ void gather_day(DayPanelContent& c, const MonthGrid& g, int cell, int year, int 
   }
 }
 
-std::string accessible_day_text(const MonthGrid& grid, int cell, int year, int month,
-                                const LanguageTexts& t) {
-  if (cell < 0 || cell >= kGridCells) return {};
-  const int day = grid.ED[static_cast<std::size_t>(cell)];
-  if (day == 0) return {};
-  DayPanelContent c;
-  gather_day(c, grid, cell, year, month, day, t);
-  std::string text(t.weekday[static_cast<std::size_t>(cell % 7)]);
-  text += ' ' + std::to_string(day) + ' ' +
-          std::string(kMonthName[static_cast<std::size_t>(month)]) + ' ' + std::to_string(year);
-  const auto add = [&](std::string_view part) {
-    if (!part.empty()) text.append(", ").append(part);
-  };
-  add(c.myanmar_date.view());
-  if (c.has_myanmar) add(c.sabbath);
-  for (int k = 0; k < c.holiday_count; ++k) {
-    const auto u = static_cast<std::size_t>(k);
-    add(c.holidays[u]);
-    if (c.holiday_estimated[u]) {
-      text.append(" (").append(without_leading_blanks(t.estimated)).append(")");
-    }
-  }
-  return text;
-}
-
 Rect DayPanel::box(const Layout& l) {
   const ImageInfo& info = image_info(Image::day_panel);
   const auto w = static_cast<float>(info.frame_width);

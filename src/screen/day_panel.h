@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "month/fixed_text.h"
@@ -48,13 +47,6 @@ struct DayPanelContent {
 void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day,
                 const LanguageTexts& t);
 void gather_day(DayPanelContent& c, const MonthGrid& grid, int cell, int year, int month, int day);
-
-// A day's whole text on one line, for readers that cannot see the grid: weekday and date, the
-// Myanmar date, the sabbath and the holidays, ", " between them, in language `t` (the grid
-// built in it); empty for an empty cell. Worked out when the month or the language changes,
-// not per frame.
-std::string accessible_day_text(const MonthGrid& grid, int cell, int year, int month,
-                                const LanguageTexts& t);
 
 // The held day: its whole Myanmar date, sabbath and astrological days, over the screen.
 // Closes with its Close button, with a press and release both outside it, or by the scene

@@ -174,43 +174,6 @@ TEST(DayPanelContent, TheWholeDayInEnglish) {
   EXPECT_EQ(gathered_in_english(2139, 1, 1).myanmar_date.view(), "Myanmar dates cover 1583-2138");
 }
 
-// What a screen reader says of a day: the panel's words on one line.
-TEST(DayPanelContent, AccessibleTextOfADay) {
-  struct Case {
-    const char* name;
-    int y, m, d;
-    const LanguageTexts& texts;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"a Thingyan day", 2020, 4, 15, kEnglishTexts,
-       "Wednesday 15 April 2020, Tagu waning 8, Sabbath, Thingyan Akyat"},
-      {"two holidays", 2020, 4, 7, kEnglishTexts,
-       "Tuesday 7 April 2020, Tagu full moon, Sabbath, Auspicious Day, World Health Day"},
-      {"an estimate says so", 2030, 4, 14, kEnglishTexts,
-       "Sunday 14 April 2030, Tagu waxing 12, Thingyan Akya, Eid al-Adha (may change) (estimated)"},
-      {"a plain day", 2020, 4, 9, kEnglishTexts, "Thursday 9 April 2020, Tagu waning 2"},
-      {"outside the calendar", 2139, 1, 1, kEnglishTexts,
-       "Thursday 1 January 2139, Myanmar dates cover 1583-2138"},
-      {"Burmese", 2020, 4, 7, kBurmeseTexts,
-       "Tuesday 7 April 2020, " + std::string(kTagu) + std::string(kFullMoon) + ", " +
-           std::string(kSabbath) + ", " + std::string(kTaguFullMoonDay) + ", " +
-           std::string(kWorldHealthDay)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CalendarMonth month;
-    update_calendar_month(month, c.y, c.m, 0, c.texts);
-    EXPECT_EQ(accessible_day_text(month.grid, month.First_day + c.d - 1, c.y, c.m, c.texts),
-              c.expected);
-  }
-  CalendarMonth april;
-  update_calendar_month(april, 2020, 4, 0, kEnglishTexts);
-  EXPECT_EQ(accessible_day_text(april.grid, 0, 2020, 4, kEnglishTexts), "") << "an empty cell";
-  EXPECT_EQ(accessible_day_text(april.grid, -1, 2020, 4, kEnglishTexts), "");
-  EXPECT_EQ(accessible_day_text(april.grid, kGridCells, 2020, 4, kEnglishTexts), "");
-}
-
 // April 2020: the 1st is a Wednesday. A scene at rest after one tap.
 struct PanelScene : SceneHarness {
   PanelScene() {
