@@ -140,7 +140,7 @@ constexpr std::array<ControlWords, 19> kControlWords = {{
 std::string control_label(std::string_view name, Lang lang, int page) {
   if (name == "page-toggle") {
     if (page == 1) return "Myanmar calendar";
-    const std::string_view yatyaza = omen_tables::kOmen[1].GB, pyathada = omen_tables::kOmen[2].GB;
+    const std::string_view yatyaza = kBurmeseTexts.omen[1], pyathada = kBurmeseTexts.omen[2];
     if (lang == Lang::en) return "Yatyaza/Pyathada";
     return std::string(unicode(yatyaza)) + "/" + std::string(unicode(pyathada));
   }
