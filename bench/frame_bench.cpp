@@ -64,6 +64,7 @@ BENCHMARK(BM_CalendarDrawIntoRecordingCanvas)->Arg(0)->Arg(1);
 // compared with the frame on the screen. Nothing is drawn or presented.
 void BM_SteadyFrame(benchmark::State& state) {
   World w;
+  w.app.scene().state().lang = state.range(0) == 1 ? Lang::en : Lang::my;
   DrawList frame;
   PresentGate gate;
   const auto step = [&] {
@@ -77,12 +78,13 @@ void BM_SteadyFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = benchmark::Counter(
       static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);  // Burmese, English
 
 // The same with a day panel open over the grid: its texts were gathered when it opened, so a
 // frame that shows it costs only its draws.
 void BM_SteadyFrameWithDayPanel(benchmark::State& state) {
   World w;
+  w.app.scene().state().lang = state.range(0) == 1 ? Lang::en : Lang::my;
   DrawList frame;
   PresentGate gate;
   const auto step = [&](std::span<const InputEvent> events) {
@@ -99,7 +101,7 @@ void BM_SteadyFrameWithDayPanel(benchmark::State& state) {
   state.counters["allocs_per_frame"] = benchmark::Counter(
       static_cast<double>(allocation_count() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_SteadyFrameWithDayPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFrameWithDayPanel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A touch each frame that a second finger cancels: the press reaches the calendar and the
 // cancel ends it, as a pinch on the grid would.

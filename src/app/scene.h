@@ -92,6 +92,7 @@ class Scene final : private OverlayStack::Screen {
   PageToggle& page_toggle() { return *page_toggle_; }
   const LanguageButton& language_button() const { return *language_; }
   HundredYearButton& hundred_year_button() { return *hundred_; }
+  PickerShared& picker() { return picker_; }
   const HundredYearButton& hundred_year_button() const { return *hundred_; }
   LinkButton& more_app() { return *more_app_; }
   const LinkButton& more_app() const { return *more_app_; }

@@ -21,7 +21,7 @@ inline constexpr std::array<FontFace, kFontCount> kFontFaces = {{
     {32, true},       // font_M_Month
     {40, false},      // font_ED
     {23, true},       // font_GB
-    {26, false, 10},  // font_en
+    {24, false, 11},  // font_en
     {16, false, 6},   // font_en_small
 }};
 

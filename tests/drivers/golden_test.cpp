@@ -85,6 +85,20 @@ TEST(Golden, DumpOfEveryMonthOfTheOldTableAndTwoAfterIt) {
   expect_same(out.str(), want, file);
 }
 
+// A month in English, Thingyan and the new year in it, with the details.
+TEST(Golden, DumpOfAnEnglishMonth) {
+  std::ostringstream out;
+  write_dump(out, {2020, 4}, {2020, 4}, 0, true, HolidayDays::built_in(), Lang::en);
+  const fs::path file = kGolden / "dump-english-2020-04.tsv";
+  if (updating()) {
+    std::ofstream(file, std::ios::binary) << out.str();
+    return;
+  }
+  const std::string want = read_plain(file);
+  ASSERT_FALSE(want.empty()) << "cannot read " << file;
+  expect_same(out.str(), want, file);
+}
+
 struct Frame {
   const char* name;
   std::vector<std::string> args;  // after `render FILE.png`
@@ -116,6 +130,12 @@ TEST(Golden, DrawListsOfFramesMatchTheirFiles) {
       {"portrait-day-panel", with({"--ads", "off", "--size", "1080x1920", "--frames", "40"}),
        "2 press 540 500\n"},
       {"portrait-interstitial", with({"--size", "1080x1920", "--frames", "62"}), ""},
+      // In English, in the Latin faces.
+      {"english-calendar-face", with({"--ads", "off", "--lang", "en"}), ""},
+      {"english-omen-face", with({"--ads", "off", "--lang", "en", "--page", "1"}), ""},
+      {"english-day-panel", with({"--ads", "off", "--lang", "en", "--frames", "40"}),
+       "2 press 959 525\n"},
+      {"english-portrait-month", with({"--ads", "off", "--lang", "en", "--size", "1080x1920"}), ""},
   };
   const fs::path scratch =
       fs::temp_directory_path() / ("myancal-golden-" + std::to_string(::getpid()));
