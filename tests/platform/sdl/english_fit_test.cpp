@@ -84,6 +84,18 @@ class EnglishFit : public testing::OffscreenCanvasTest {
   std::map<std::pair<int, std::string>, float> widths_;
 };
 
+// The rows past the month's last day are no cells: the upright list may stand there.
+void forget_rows_past_the_month(std::vector<Extent>& texts, const testing::SceneHarness& h) {
+  const MonthGrid& g = h.scene->calendar().month().grid;
+  int last = 0;
+  for (int i = 0; i < kGridCells; ++i) {
+    if (g.ED[static_cast<std::size_t>(i)] != 0) last = i;
+  }
+  for (Extent& e : texts) {
+    if (e.cell / 7 > last / 7) e.cell = -1;
+  }
+}
+
 struct LayoutCase {
   const char* name;
   Layout layout;
@@ -118,7 +130,10 @@ TEST_F(EnglishFit, EveryTextOfEveryMonthFitsItsPlace) {
         h.state().D_Year = y;
         h.state().D_Month = m;
         h.frame();
-        check(extents(h.canvas, c.layout), c.layout, 0, c.layout.width);
+        // The upright list may stand where a month without a sixth row has none.
+        std::vector<Extent> texts = extents(h.canvas, c.layout);
+        forget_rows_past_the_month(texts, h);
+        check(texts, c.layout, 0, c.layout.width);
         if (HasFailure()) return;  // one month's faults tell enough
       }
     }
@@ -136,7 +151,9 @@ TEST_F(EnglishFit, TheClockFitsAtEveryHour) {
     for (int hour = 0; hour < 24; ++hour) {
       h.clock.now_ms = (1586919600 + hour * 3600 + 59 * 60 + 59) * std::int64_t{1000};
       h.frame();
-      check(extents(h.canvas, c.layout), c.layout, 0, c.layout.width);
+      std::vector<Extent> texts = extents(h.canvas, c.layout);
+      forget_rows_past_the_month(texts, h);
+      check(texts, c.layout, 0, c.layout.width);
     }
   }
 }
