@@ -413,7 +413,7 @@ int CalendarObject::grid_rows() const {
 // then the right. The omen face: a line per Naga head of the month from its first day, then
 // one line per omen with all of its days.
 template <typename Visit>
-void CalendarObject::for_each_list_line(Visit&& visit) const {
+void CalendarObject::for_each_list_line(Visit&& visit, std::string_view days_gap) const {
   const MonthGrid& g = month_.grid;
   const LanguageTexts& t = shown_texts(ctx_.state);
   if (ctx_.state.Page == 1) {
@@ -438,7 +438,7 @@ void CalendarObject::for_each_list_line(Visit&& visit) const {
       for (int i = 0; i < kGridCells; ++i) {
         const auto u = static_cast<std::size_t>(i);
         if (g.ED[u] == 0 || g.GB[u] != omen) continue;
-        if (!days.view().empty()) days.append("  ");
+        if (!days.view().empty()) days.append(days_gap);
         days.append_number(g.ED[u]);
       }
       if (!days.view().empty()) {
@@ -491,34 +491,46 @@ void CalendarObject::draw_list(Canvas& canvas) const {
     }
     days_x += 24;
   }
-  int line = 0;
+  // An omen on many days may run past the edge with the usual gap between its days: then all
+  // take a narrower one, so the lines still line up.
+  std::string_view days_gap = "  ";
   for_each_list_line([&](const ListLine& entry) {
-    if (line >= room || (lines > room && line == room - 1)) return;
-    float column_x = 0;
-    float line_y = 0;
-    place(line, column_x, line_y);
-    if (entry.day > 0) {
-      SmallText number;
-      number.append_number(entry.day);
-      canvas.draw_text(Font::font_ED, number.view(), column_x + 56, line_y, kWhite, 1,
-                       Align::right);
+    if (!entry.days.empty() &&
+        76 + 20 + days_x + canvas.measure_text(Font::font_ED, entry.days) > l.width - 8) {
+      days_gap = " ";
     }
-    const float text_x = column_x + 76;
-    canvas.draw_text(text_font(t, Font::font_M_Month, entry.text), entry.text, text_x, line_y + 2,
-                     entry.colour, 1, Align::left);
-    if (!entry.text2.empty()) {
-      SmallText number;
-      number.append_number(entry.day2);
-      const float x2 = l.width / 2 + 10;
-      canvas.draw_text(Font::font_ED, number.view(), x2 + 56, line_y, kWhite, 1, Align::right);
-      canvas.draw_text(text_font(t, Font::font_M_Month, entry.text2), entry.text2, x2 + 76,
-                       line_y + 2, entry.colour, 1, Align::left);
-    }
-    if (!entry.days.empty()) {
-      canvas.draw_text(Font::font_ED, entry.days, text_x + days_x, line_y, kWhite, 1, Align::left);
-    }
-    ++line;
   });
+  int line = 0;
+  for_each_list_line(
+      [&](const ListLine& entry) {
+        if (line >= room || (lines > room && line == room - 1)) return;
+        float column_x = 0;
+        float line_y = 0;
+        place(line, column_x, line_y);
+        if (entry.day > 0) {
+          SmallText number;
+          number.append_number(entry.day);
+          canvas.draw_text(Font::font_ED, number.view(), column_x + 56, line_y, kWhite, 1,
+                           Align::right);
+        }
+        const float text_x = column_x + 76;
+        canvas.draw_text(text_font(t, Font::font_M_Month, entry.text), entry.text, text_x,
+                         line_y + 2, entry.colour, 1, Align::left);
+        if (!entry.text2.empty()) {
+          SmallText number;
+          number.append_number(entry.day2);
+          const float x2 = l.width / 2 + 10;
+          canvas.draw_text(Font::font_ED, number.view(), x2 + 56, line_y, kWhite, 1, Align::right);
+          canvas.draw_text(text_font(t, Font::font_M_Month, entry.text2), entry.text2, x2 + 76,
+                           line_y + 2, entry.colour, 1, Align::left);
+        }
+        if (!entry.days.empty()) {
+          canvas.draw_text(Font::font_ED, entry.days, text_x + days_x, line_y, kWhite, 1,
+                           Align::left);
+        }
+        ++line;
+      },
+      days_gap);
   if (lines > room) {
     float column_x = 0;
     float line_y = 0;

@@ -65,7 +65,7 @@ class CalendarObject final : public ScreenObject {
     std::string_view text2 = {};
   };
   template <typename Visit>
-  void for_each_list_line(Visit&& visit) const;
+  void for_each_list_line(Visit&& visit, std::string_view days_gap = "  ") const;
 
   ScreenContext& ctx_;
   CalendarMonth month_;
