@@ -25,11 +25,8 @@ class VirtualScreen:
 
     def __init__(self, size, **extra_env):
         displayfd_r, displayfd_w = os.pipe()
-        # -noreset: by default the server starts over whenever its last client leaves (a grab,
-        # an xdotool call), and a client that connects meanwhile is refused.
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(displayfd_w), "-screen", "0",
-                                      size, "-nolisten", "tcp", "-noreset"],
-                                     pass_fds=[displayfd_w],
+                                      size, "-nolisten", "tcp"], pass_fds=[displayfd_w],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(displayfd_w)
         try:

@@ -8,7 +8,7 @@ command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 77; }
 tmp=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
 exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -noreset >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x720x24 >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 display=:$(head -n1 "$tmp/display")
