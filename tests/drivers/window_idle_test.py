@@ -16,11 +16,17 @@ import tempfile
 import time
 
 exe = sys.argv[1]
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from virtual_screen import VirtualScreen, skip_without_tools  # noqa: E402
-
-skip_without_tools()
-from PIL import Image, ImageChops, ImageGrab  # noqa: E402
+if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+    print("no Xvfb or xdotool: skipped")
+    sys.exit(77)
+try:
+    from PIL import Image, ImageChops, ImageGrab, features
+except ImportError:
+    print("no PIL: skipped")
+    sys.exit(77)
+if not features.check("xcb"):
+    print("PIL cannot grab an X screen: skipped")
+    sys.exit(77)
 
 START = datetime.datetime(2020, 4, 15, 3, 0, 0)
 # Frame 810 lies in the second button's rest (it has risen by frame 655, the first rises
@@ -39,10 +45,16 @@ def render_at(tmp, second):
 
 def main():
     tmp = tempfile.mkdtemp()
-    screen = VirtualScreen("2558x1440x24")
+    displayfd_r, displayfd_w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(displayfd_w), "-screen", "0",
+                             "2558x1440x24", "-nolisten", "tcp"], pass_fds=[displayfd_w],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(displayfd_w)
     app = None
     try:
-        env = screen.env
+        display = ":" + os.read(displayfd_r, 64).decode().strip()
+        env = dict(os.environ, DISPLAY=display)
+        env.pop("SDL_RENDER_DRIVER", None)
         app = subprocess.Popen([exe, "--at", START.strftime("%Y-%m-%dT%H:%M:%SZ"), "--ads", "off"],
                                env=env, stderr=subprocess.PIPE)
         started = time.monotonic()
@@ -78,7 +90,7 @@ def main():
         def grab():
             app.send_signal(signal.SIGSTOP)  # no present while the screen is read
             try:
-                return ImageGrab.grab(bbox=box, xdisplay=env["DISPLAY"]).convert("RGB")
+                return ImageGrab.grab(bbox=box, xdisplay=display).convert("RGB")
             finally:
                 app.send_signal(signal.SIGCONT)
 
@@ -120,7 +132,8 @@ def main():
     finally:
         if app is not None:
             app.kill()
-        screen.stop()
+        xvfb.terminate()
+        xvfb.wait()
 
 
 sys.exit(main())

@@ -17,11 +17,17 @@ import time
 
 exe = sys.argv[1]
 shots_dir = sys.argv[sys.argv.index("--shots") + 1] if "--shots" in sys.argv else None
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from virtual_screen import VirtualScreen, skip_without_tools  # noqa: E402
-
-skip_without_tools()
-from PIL import Image, ImageChops, ImageGrab  # noqa: E402
+if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+    print("no Xvfb or xdotool: skipped")
+    sys.exit(77)
+try:
+    from PIL import Image, ImageChops, ImageGrab, features
+except ImportError:
+    print("no PIL: skipped")
+    sys.exit(77)
+if not features.check("xcb"):
+    print("PIL cannot grab an X screen: skipped")
+    sys.exit(77)
 
 AT = "2020-04-15T03:00:00Z"
 # 15 April 2020 (a Wednesday, the 1st too: cell 17) in each layout's grid.
@@ -51,10 +57,16 @@ def render(tmp, name, size, events=None):
 
 def main():
     tmp = tempfile.mkdtemp()
-    screen = VirtualScreen("2600x2600x24")
+    displayfd_r, displayfd_w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(displayfd_w), "-screen", "0",
+                             "2600x2600x24", "-nolisten", "tcp"], pass_fds=[displayfd_w],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(displayfd_w)
     app = None
     try:
-        env = screen.env
+        display = ":" + os.read(displayfd_r, 64).decode().strip()
+        env = dict(os.environ, DISPLAY=display)
+        env.pop("SDL_RENDER_DRIVER", None)
 
         def xdotool(*args):
             return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
@@ -82,7 +94,7 @@ def main():
                                                          window).split())
             box = (int(g["X"]), int(g["Y"]), int(g["X"]) + int(g["WIDTH"]),
                    int(g["Y"]) + int(g["HEIGHT"]))
-            return ImageGrab.grab(bbox=box, xdisplay=env["DISPLAY"]).convert("RGB")
+            return ImageGrab.grab(bbox=box, xdisplay=display).convert("RGB")
 
         def keep(shot, name):
             shot.save(os.path.join(shots_dir or tmp, name + ".png"))
@@ -200,7 +212,8 @@ def main():
     finally:
         if app is not None:
             app.kill()
-        screen.stop()
+        xvfb.terminate()
+        xvfb.wait()
 
 
 sys.exit(main())

@@ -16,11 +16,17 @@ import tempfile
 import time
 
 exe = sys.argv[1]
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from virtual_screen import VirtualScreen, skip_without_tools  # noqa: E402
-
-skip_without_tools()
-from PIL import Image, ImageChops, ImageGrab  # noqa: E402
+if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+    print("no Xvfb or xdotool: skipped")
+    sys.exit(77)
+try:
+    from PIL import Image, ImageChops, ImageGrab, features
+except ImportError:
+    print("no PIL: skipped")
+    sys.exit(77)
+if not features.check("xcb"):
+    print("PIL cannot grab an X screen: skipped")
+    sys.exit(77)
 
 AT = "2020-04-15T03:00:00Z"
 BUTTON = (1460, 860, 1660, 920)  # the language button's image on the 1918 x 1080 canvas
@@ -165,10 +171,16 @@ def main():
             raise Failure(f"{what}: {got!r}, not {wanted!r}")
         print(f"{what}: {got!r}")
 
-    screen = VirtualScreen("2558x1440x24", XDG_CONFIG_HOME=config,
-                   HOME=os.path.join(tmp, "home"))
+    displayfd_r, displayfd_w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(displayfd_w), "-screen", "0",
+                             "2558x1440x24", "-nolisten", "tcp"], pass_fds=[displayfd_w],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(displayfd_w)
     try:
-        env = screen.env
+        display = ":" + os.read(displayfd_r, 64).decode().strip()
+        env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config,
+                   HOME=os.path.join(tmp, "home"))
+        env.pop("SDL_RENDER_DRIVER", None)
 
         w = Window(env, [])
         expect("no file: the first run shows", shown(w, "my"), "my")
@@ -217,7 +229,8 @@ def main():
             if app.poll() is None:
                 app.kill()
                 app.wait()
-        screen.stop()
+        xvfb.terminate()
+        xvfb.wait()
 
 
 sys.exit(main())
